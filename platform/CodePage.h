@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The 8-bit code page of the character-set files.
+class CodePage
+{
+public:
+    virtual ~CodePage() = default;
+    virtual std::u16string Decode(std::string_view bytes) const = 0;
+    // Characters the code page cannot represent become '?'.
+    virtual std::string Encode(std::u16string_view text) const = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A file opened for reading; bytes arrive in chunks of any size.
+class InputFile
+{
+public:
+    virtual ~InputFile() = default;
+    // Reads up to size bytes. Returns the count read (0 at the end of the file), or -1 on a
+    // failure, with the platform's description of it in error.
+    virtual std::ptrdiff_t Read(char* buffer, std::size_t size, std::u16string& error) = 0;
+};
+
+// The file system as the character-set files need it.
+class Files
+{
+public:
+    virtual ~Files() = default;
+    // The directory that holds the character-set files: the program's own directory, or the
+    // user's configuration directory when the program's directory cannot be written.
+    virtual std::u16string DataDirectory() = 0;
+    // dir and name joined by the platform's separator.
+    virtual std::u16string Join(const std::u16string& dir, const std::u16string& name) = 0;
+    // True when an ordinary, visible file stands at path (a directory does not count).
+    virtual bool IsOrdinaryFile(const std::u16string& path) = 0;
+    // Null on failure, with the platform's description in error.
+    virtual std::unique_ptr<InputFile> OpenRead(const std::u16string& path, std::u16string& error) = 0;
+    // Replaces the whole content of path atomically: on failure the old content stays whole
+    // and error holds the platform's description.
+    virtual bool WriteAll(const std::u16string& path, std::string_view bytes, std::u16string& error) = 0;
+};
+
+} // namespace platform

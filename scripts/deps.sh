@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a task needs when they are missing: with apt-get as root,
+# otherwise it prints the install line and fails.
+# Usage: scripts/deps.sh run|test|bench|fuzz|package ...
+set -euo pipefail
+
+declare -A sets
+sets[run]="cmake make g++ pkg-config qt6-base-dev libgl-dev libsodium-dev fonts-wine fonts-dejavu-core fonts-liberation2"
+sets[test]="${sets[run]} googletest libgtest-dev libgmock-dev xvfb xauth xdotool xclip openbox x11-utils x11-apps imagemagick python3"
+sets[bench]="${sets[test]} libbenchmark-dev hyperfine pwgen time"
+sets[fuzz]="${sets[test]} clang libclang-rt-14-dev"
+sets[package]="${sets[test]} dpkg-dev file appstream desktop-file-utils"
+
+wanted=()
+for task in "$@"; do
+    [[ -n "${sets[$task]:-}" ]] || { echo "unknown set: $task" >&2; exit 2; }
+    read -ra list <<<"${sets[$task]}"
+    wanted+=("${list[@]}")
+done
+
+missing=()
+for pkg in $(printf '%s\n' "${wanted[@]}" | sort -u); do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+if [[ $(id -u) -eq 0 ]]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+else
+    echo "Missing packages. Install them with:" >&2
+    echo "  sudo apt-get install ${missing[*]}" >&2
+    exit 1
+fi
