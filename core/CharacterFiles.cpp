@@ -1,0 +1,72 @@
+#include "core/CharacterFiles.h"
+
+#include "core/LineSplitter.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr std::u16string_view kErrorTitle = u"Error";
+
+// Large enough that a 100 MB file costs few virtual reads, small enough to stay in cache.
+constexpr std::size_t kChunkSize = 64 * 1024;
+
+} // namespace
+
+bool SaveToFile(const std::u16string& text, const std::u16string& path, FileServices& services)
+{
+    std::string bytes = services.codePage.Encode(text);
+    bytes += "\r\n";
+    std::u16string error;
+    if (services.files.WriteAll(path, bytes, error))
+        return true;
+    services.messages.Information(error, std::u16string(kErrorTitle));
+    return false;
+}
+
+std::u16string LoadFromFile(const std::u16string& path, std::uint8_t JoinLines, FileServices& services,
+    bool* failed)
+{
+    if (failed)
+        *failed = false;
+    if (!services.files.IsOrdinaryFile(path))
+        return {};
+
+    std::u16string error;
+    std::unique_ptr<platform::InputFile> file = services.files.OpenRead(path, error);
+    if (!file) {
+        services.messages.Information(error, std::u16string(kErrorTitle));
+        if (failed)
+            *failed = true;
+        return {};
+    }
+
+    std::u16string result;
+    auto addLine = [&](std::string_view line) {
+        if (JoinLines == 1) {
+            if (!result.empty())
+                result += u"\r\n";
+        }
+        result += services.codePage.Decode(line);
+        services.events.Yield();
+    };
+
+    LineSplitter splitter;
+    std::vector<char> chunk(kChunkSize);
+    for (;;) {
+        std::ptrdiff_t count = file->Read(chunk.data(), chunk.size(), error);
+        if (count < 0) {
+            // A line cut short by the failure was never read to its end: it is left out.
+            services.messages.Information(error, std::u16string(kErrorTitle));
+            if (failed)
+                *failed = true;
+            return result;
+        }
+        if (count == 0)
+            break;
+        splitter.Feed(std::string_view(chunk.data(), static_cast<std::size_t>(count)), addLine);
+    }
+    splitter.Finish(addLine);
+    return result;
+}

@@ -1,0 +1,3 @@
+#include "core/PassSettings.h"
+
+PassSettingsRecord PassSettings;

@@ -1,0 +1,270 @@
+#include "core/GeneratePassword.h"
+
+#include "FakePlatform.h"
+#include "core/PassSettings.h"
+#include "core/PasswordPool.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// A small deterministic generator producing values the way the real source does (the top 24 of
+// 32 bits over 2^24), so statistical tests never flake.
+class SeededRandom final : public platform::RandomSource
+{
+public:
+    explicit SeededRandom(std::uint64_t seed)
+        : state_(seed)
+    {
+    }
+    void Reseed(std::int32_t seed) override { state_ ^= static_cast<std::uint64_t>(seed) * 0x9E3779B97F4A7C15u; }
+    float Next() override
+    {
+        // SplitMix64.
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        z ^= z >> 31;
+        auto bits = static_cast<std::uint32_t>(z >> 32);
+        return static_cast<float>(bits >> 8) / 16777216.0f;
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+class Generator : public testing::Test
+{
+protected:
+    RecordingMessages messages;
+    ScriptedRandom random;
+    FixedClock clock;
+    int settingsOpened = 0;
+    std::size_t messagesWhenSettingsOpened = 0;
+    GeneratorServices services { messages, random, clock, [this] {
+                                    ++settingsOpened;
+                                    messagesWhenSettingsOpened = messages.shown.size();
+                                    PassSettings.Simbols = u"abc";
+                                } };
+
+    void SetUp() override { PassSettings = PassSettingsRecord {}; }
+    void TearDown() override { PassSettings = PassSettingsRecord {}; }
+
+    void Settings(std::u16string simbols, std::u16string excluds, std::int32_t length)
+    {
+        PassSettings.Simbols = std::move(simbols);
+        PassSettings.Excluds = std::move(excluds);
+        PassSettings.LenPass = length;
+    }
+
+    void ExpectNoSymbolsReported()
+    {
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, u"Нет символов для генерации пароля");
+        EXPECT_EQ(messages.shown[0].title, u"Генератор");
+        EXPECT_EQ(settingsOpened, 1);
+        EXPECT_EQ(messagesWhenSettingsOpened, 1u) << "the dialog opens after the message";
+    }
+};
+
+// --- The pool ------------------------------------------------------------------------------
+
+struct PoolCase {
+    const char* name;
+    std::u16string simbols;
+    std::u16string excluds;
+    std::u16string pool;
+};
+
+class PoolCases : public Generator, public testing::WithParamInterface<PoolCase> { };
+
+TEST_P(PoolCases, BuildPool)
+{
+    EXPECT_EQ(BuildPool(GetParam().simbols, GetParam().excluds), GetParam().pool);
+}
+
+// The draw reaches every pool position in order: value i/n picks position i, a value just short
+// of 1 picks the last one.
+TEST_P(PoolCases, GeneratorDrawsFromThePoolByPosition)
+{
+    const auto& c = GetParam();
+    const auto n = static_cast<float>(c.pool.size());
+    Settings(c.simbols, c.excluds, static_cast<std::int32_t>(c.pool.size()));
+    for (std::size_t i = 1; i < c.pool.size(); ++i)
+        random.values.push_back(static_cast<float>(i) / n);
+    random.values.push_back((n - 0.25f) / n);
+    EXPECT_EQ(GeneratePassword(services), c.pool);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Generator, PoolCases,
+    testing::Values(PoolCase { "ExcludedCharacterDropped", u"abc", u"b", u"ac" },
+        PoolCase { "ExclusionIsCaseSensitive", u"aA", u"a", u"A" },
+        PoolCase { "LineBreaksAndTabDropped", u"ab\r\nc\td", u"", u"abcd" },
+        PoolCase { "DuplicatesStay", u"aab", u"", u"aab" },
+        PoolCase { "EveryOccurrenceExcluded", u"abacada", u"a", u"bcd" },
+        PoolCase { "ExcludedCharactersNotInSimbols", u"xyz", u"q\r\u0416", u"xyz" },
+        PoolCase { "Cyrillic", u"пароль", u"оП", u"парль" },
+        PoolCase { "HighestAndLowestCodeUnits", std::u16string(u"a\uFFFFb\0", 4), u"\uFFFF", std::u16string(u"ab\0", 3) }),
+    [](const auto& info) { return info.param.name; });
+
+// --- The draw ------------------------------------------------------------------------------
+
+struct DrawCase {
+    const char* name;
+    std::vector<float> values;
+    std::u16string password;
+};
+
+class DrawCases : public Generator, public testing::WithParamInterface<DrawCase> { };
+
+// Pool 'abcd': the product r * 4 is rounded half to even and 0 means draw again.
+TEST_P(DrawCases, RoundsHalfToEvenAndRedrawsZero)
+{
+    Settings(u"abcd", u"", 1);
+    random.values = GetParam().values;
+    EXPECT_EQ(GeneratePassword(services), GetParam().password);
+    EXPECT_EQ(random.next, random.values.size()) << "draws used";
+}
+
+INSTANTIATE_TEST_SUITE_P(Generator, DrawCases,
+    testing::Values(DrawCase { "Product0_5Redraws", { 0.125f, 0.25f }, u"a" },
+        DrawCase { "Product1_5GivesPosition2", { 0.375f }, u"b" },
+        DrawCase { "Product2_5GivesPosition2", { 0.625f }, u"b" },
+        DrawCase { "Product3_5GivesPosition4", { 0.875f }, u"d" },
+        DrawCase { "ZeroRedraws", { 0.0f, 0.0f, 0.5f }, u"b" },
+        DrawCase { "JustAboveHalfGivesPosition1", { 0.12500001f }, u"a" },
+        DrawCase { "LargestValueGivesLastPosition", { 0.99999994f }, u"d" }),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(Generator, SingleCharacterPoolFillsEveryPosition)
+{
+    Settings(u"x", u"", 6);
+    // With n = 1 every value up to 0.5 is rejected.
+    random.values = { 0.25f, 0.75f, 0.5f, 0.75f, 0.9f, 0.0f, 0.51f, 0.75f, 0.6f };
+    EXPECT_EQ(GeneratePassword(services), u"xxxxxx");
+    EXPECT_EQ(random.next, random.values.size());
+}
+
+TEST_F(Generator, ReseedsWithTimeOfDayAtEveryCall)
+{
+    Settings(u"ab", u"", 1);
+    random.values = { 0.5f, 0.5f };
+    GeneratePassword(services);
+    clock.now = 86399;
+    GeneratePassword(services);
+    EXPECT_EQ(random.seeds, (std::vector<std::int32_t> { 45296, 86399 }));
+}
+
+class NonPositiveLength : public Generator, public testing::WithParamInterface<std::int32_t> { };
+
+TEST_P(NonPositiveLength, GivesEmptyTextSilentlyButReseeds)
+{
+    Settings(u"abc", u"", GetParam());
+    EXPECT_EQ(GeneratePassword(services), u"");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(settingsOpened, 0);
+    EXPECT_EQ(random.seeds, std::vector<std::int32_t> { clock.now });
+}
+
+INSTANTIATE_TEST_SUITE_P(Generator, NonPositiveLength, testing::Values(0, -1, INT32_MIN));
+
+// --- Nothing to draw from ------------------------------------------------------------------
+
+TEST_F(Generator, EmptySimbolsReportsOpensSettingsAndGivesEmptyText)
+{
+    Settings(u"", u"xyz", 6);
+    // The dialog supplies symbols, yet nothing is generated on this path.
+    EXPECT_EQ(GeneratePassword(services), u"");
+    ExpectNoSymbolsReported();
+    EXPECT_EQ(PassSettings.Simbols, u"abc");
+    EXPECT_TRUE(random.seeds.empty());
+}
+
+TEST_F(Generator, EmptySimbolsIsReportedWhateverTheLength)
+{
+    Settings(u"", u"", 0);
+    EXPECT_EQ(GeneratePassword(services), u"");
+    ExpectNoSymbolsReported();
+}
+
+struct EmptyPoolCase {
+    const char* name;
+    std::u16string simbols;
+    std::u16string excluds;
+};
+
+class EmptyPoolCases : public Generator, public testing::WithParamInterface<EmptyPoolCase> { };
+
+// Every draw would be rejected: instead of looping forever it is treated like empty Simbols.
+TEST_P(EmptyPoolCases, ReportedLikeEmptySimbols)
+{
+    Settings(GetParam().simbols, GetParam().excluds, 6);
+    EXPECT_EQ(GeneratePassword(services), u"");
+    ExpectNoSymbolsReported();
+    EXPECT_EQ(random.next, 0u);
+}
+
+TEST_P(EmptyPoolCases, SilentForNonPositiveLength)
+{
+    Settings(GetParam().simbols, GetParam().excluds, 0);
+    EXPECT_EQ(GeneratePassword(services), u"");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(settingsOpened, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generator, EmptyPoolCases,
+    testing::Values(EmptyPoolCase { "AllExcluded", u"abca", u"cba" },
+        EmptyPoolCase { "OnlyControlCharacters", u"\r\n\t\r\n", u"" }),
+    [](const auto& info) { return info.param.name; });
+
+// --- Distribution --------------------------------------------------------------------------
+
+struct DistributionCase {
+    const char* name;
+    std::u16string simbols;
+    std::map<char16_t, double> probability;
+};
+
+class DistributionCases : public testing::TestWithParam<DistributionCase> { };
+
+// Positions 1..n-1 weigh 2/(2n-1) each and the last one half that; chi-square against these
+// weights at p = 0.001.
+TEST_P(DistributionCases, MatchesTheDrawWeights)
+{
+    const auto& c = GetParam();
+    PassSettings = PassSettingsRecord {};
+    PassSettings.Simbols = c.simbols;
+    PassSettings.LenPass = 100000;
+    RecordingMessages messages;
+    SeededRandom random(20240601);
+    FixedClock clock;
+    GeneratorServices services { messages, random, clock, {} };
+
+    const std::u16string password = GeneratePassword(services);
+    ASSERT_EQ(password.size(), 100000u);
+    std::map<char16_t, double> observed;
+    for (char16_t ch : password)
+        observed[ch] += 1;
+
+    double chiSquare = 0;
+    for (const auto& [ch, p] : c.probability) {
+        const double expected = p * static_cast<double>(password.size());
+        chiSquare += (observed[ch] - expected) * (observed[ch] - expected) / expected;
+    }
+    EXPECT_EQ(observed.size(), c.probability.size());
+    const double critical[] = { 0, 10.83, 13.82, 16.27 }; // by degrees of freedom
+    EXPECT_LT(chiSquare, critical[c.probability.size() - 1]);
+    PassSettings = PassSettingsRecord {};
+}
+
+INSTANTIATE_TEST_SUITE_P(Generator, DistributionCases,
+    testing::Values(DistributionCase { "TwoCharacters", u"ab", { { u'a', 2.0 / 3 }, { u'b', 1.0 / 3 } } },
+        DistributionCase { "DuplicateCountsTwice", u"aab", { { u'a', 4.0 / 5 }, { u'b', 1.0 / 5 } } },
+        DistributionCase { "FourCharacters", u"abcd",
+            { { u'a', 2.0 / 7 }, { u'b', 2.0 / 7 }, { u'c', 2.0 / 7 }, { u'd', 1.0 / 7 } } }),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace

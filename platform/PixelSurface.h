@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/Surface.h"
+#include "platform/SysColors.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+// A drawing surface over a width x height buffer of 32-bit pixels 0xFFRRGGBB, row by row (the
+// layout of QImage::Format_RGB32, so a QImage can wrap it without a copy). Every primitive but
+// text is plain C++ here with the coverage of the classic GDI calls; text layout is left to a
+// derived surface that has fonts.
+//
+// The persistent image is the buffer itself: drawing goes to it whether the persistent image is
+// on or off, and what the host shows is the buffer as the last drawing left it.
+class PixelSurface : public Surface
+{
+public:
+    PixelSurface() = default;
+    PixelSurface(std::int32_t width, std::int32_t height);
+
+    // A new buffer of that size (negative counts as 0), cleared to the background colour.
+    void SetSize(std::int32_t width, std::int32_t height);
+    std::int32_t Width() const override { return width_; }
+    std::int32_t Height() const override { return height_; }
+    // The pixels, row by row, 0xFFRRGGBB; valid until the next SetSize.
+    const std::uint32_t* Bits() const { return pixels_.data(); }
+    std::uint32_t* Bits() { return pixels_.data(); }
+
+    // The scheme that system colour values resolve through (classic until set). The colours
+    // must outlive the surface.
+    void SetSysColors(const SysColors& colors) { colors_ = &colors; }
+    const SysColors& Colors() const;
+    // Background (Clear) and foreground colours, plain or system colour values.
+    void SetBackColor(std::int32_t colour) { backColor_ = colour; }
+    std::int32_t BackColor() const { return backColor_; }
+    void SetForeColor(std::int32_t colour) { foreColor_ = colour; }
+    std::int32_t ForeColor() const override { return foreColor_; }
+    std::int32_t TextColor() const { return textColor_; }
+    // Called by ShowNow: the host repaints its window from the buffer.
+    void SetShowNow(std::function<void()> showNow) { showNow_ = std::move(showNow); }
+    bool AutoRedraw() const { return autoRedraw_; }
+    // Surface pixels per picture pixel: a picture's natural size here, and the unit of the source
+    // regions of PaintPicture (the device pixel ratio on a high-density screen).
+    void SetPictureScale(double scale) { pictureScale_ = scale > 0 ? scale : 1.0; }
+    double PictureScale() const { return pictureScale_; }
+
+    void SetAutoRedraw(bool on) override { autoRedraw_ = on; }
+    void Clear() override;
+    void ShowNow() override;
+
+    void Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t colour) override;
+    void Box(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t colour) override;
+    void FilledBox(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t colour) override;
+    void FillRect(const Rect& r, std::int32_t colour) override;
+    void FrameRect(const Rect& r, std::int32_t colour) override;
+    void SetPixel(std::int32_t x, std::int32_t y, std::int32_t colour) override;
+    // -1 (no colour) outside the surface.
+    std::int32_t GetPixel(std::int32_t x, std::int32_t y) const override;
+    // Inverts every other pixel of the border, on the checkerboard of the surface's own
+    // coordinates; drawn twice it restores the image.
+    void DrawFocusRect(const Rect& r) override;
+
+    void SetTextColor(std::int32_t colour) override { textColor_ = colour; }
+
+    // The disabled look is embossed: the opaque pixels that are not too light form a shape drawn
+    // in the button highlight colour one pixel right and down, then in the button shadow colour
+    // in place. Without DSS_DISABLED the picture is painted as it is.
+    void DrawState(const Picture& picture, std::int32_t x, std::int32_t y, std::uint32_t flags) override;
+    // Nearest-neighbour scaling, alpha blended over the image.
+    void PaintPicture(const Picture& picture, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+        std::int32_t sx, std::int32_t sy, std::int32_t sw, std::int32_t sh) override;
+    // Nearest-neighbour scaling; source pixels outside the source are left out too.
+    void TransparentBlt(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, const Surface& source,
+        std::int32_t sx, std::int32_t sy, std::int32_t sw, std::int32_t sh, std::int32_t transparent) override;
+
+    // The buffer pixel of a colour value, a system colour resolved through the scheme.
+    std::uint32_t ToPixel(std::int32_t colour) const;
+    // The plain colour value of a buffer pixel.
+    static std::int32_t FromPixel(std::uint32_t pixel);
+
+private:
+    // Fills the half-open span, clipped; coordinates wide so that edges past 32 bits clip too.
+    void Fill(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, std::uint32_t pixel);
+    void Put(std::int64_t x, std::int64_t y, std::uint32_t pixel);
+    void Blend(std::int64_t x, std::int64_t y, std::uint32_t argb);
+    // The picture's pixel under surface unit u, v of its natural size; false outside.
+    bool Sample(const Picture& picture, double u, double v, std::uint32_t& argb) const;
+
+    std::int32_t width_ = 0;
+    std::int32_t height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+    const SysColors* colors_ = nullptr;
+    // The host's defaults for a control: button face behind, button text in front.
+    std::int32_t backColor_ = static_cast<std::int32_t>(0x8000000Fu);
+    std::int32_t foreColor_ = static_cast<std::int32_t>(0x80000012u);
+    std::int32_t textColor_ = 0;
+    bool autoRedraw_ = false;
+    double pictureScale_ = 1.0;
+    std::function<void()> showNow_;
+};
+
+} // namespace platform

@@ -1,0 +1,102 @@
+#include "platform/qt/QtFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+QString ToQString(const std::u16string& text)
+{
+    return QString::fromStdU16String(text);
+}
+
+class QtInputFile final : public platform::InputFile
+{
+public:
+    explicit QtInputFile(const QString& path)
+        : file_(path)
+    {
+    }
+
+    bool Open(std::u16string& error)
+    {
+        if (file_.open(QIODevice::ReadOnly))
+            return true;
+        error = file_.errorString().toStdU16String();
+        return false;
+    }
+
+    std::ptrdiff_t Read(char* buffer, std::size_t size, std::u16string& error) override
+    {
+        const qint64 count = file_.read(buffer, static_cast<qint64>(size));
+        if (count < 0)
+            error = file_.errorString().toStdU16String();
+        return static_cast<std::ptrdiff_t>(count);
+    }
+
+private:
+    QFile file_;
+};
+
+} // namespace
+
+QString QtFiles::DataDirectoryFor(const QString& programDir)
+{
+    const QFileInfo program(programDir);
+    if (program.isDir() && program.isWritable())
+        return programDir;
+    // A system-wide install: the files live with the user instead.
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (config.isEmpty() || !QDir().mkpath(config))
+        return programDir;
+    return config;
+}
+
+std::u16string QtFiles::DataDirectory()
+{
+    return DataDirectoryFor(QCoreApplication::applicationDirPath()).toStdU16String();
+}
+
+std::u16string QtFiles::Join(const std::u16string& dir, const std::u16string& name)
+{
+    // Appended without looking at how dir ends, as the files have always been found.
+    return dir + u'/' + name;
+}
+
+bool QtFiles::IsOrdinaryFile(const std::u16string& path)
+{
+    // Follows links: a link to a file counts, a directory, a broken link or a device does not.
+    return QFileInfo(ToQString(path)).isFile();
+}
+
+std::unique_ptr<platform::InputFile> QtFiles::OpenRead(const std::u16string& path, std::u16string& error)
+{
+    auto file = std::make_unique<QtInputFile>(ToQString(path));
+    if (!file->Open(error))
+        return nullptr;
+    return file;
+}
+
+bool QtFiles::WriteAll(const std::u16string& path, std::string_view bytes, std::u16string& error)
+{
+    QSaveFile file(ToQString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString().toStdU16String();
+        return false;
+    }
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), size) != size) {
+        error = file.errorString().toStdU16String();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString().toStdU16String();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,279 @@
+"""Drives the built program on a private X server.
+
+Each Session starts its own Xvfb (a free display chosen by the server itself, so tests can run in
+parallel), a window manager without mouse bindings, and the program copied into a temporary
+program directory. Windows are found with xdotool, placed with xwininfo, and closed the way a
+close box does: a WM_DELETE_WINDOW client message.
+"""
+
+import ctypes
+import ctypes.util
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+TIMEOUT = 30.0  # seconds; generous, the machine may be busy with a parallel build
+
+MAIN_TITLE = "Генератор"
+SETUP_TITLE = "Настройки"
+
+OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <placement><policy>Smart</policy><center>yes</center></placement>
+  <desktops><number>1</number></desktops>
+  <keyboard>
+    <keybind key="A-F4"><action name="Close"/></keybind>
+  </keyboard>
+  <mouse><dragThreshold>1</dragThreshold><doubleClickTime>200</doubleClickTime></mouse>
+</openbox_config>
+"""
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+
+
+def wait_for(what, probe, timeout=TIMEOUT, interval=0.1):
+    """Calls probe until it returns something true; fails the test after timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            fail("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+class _XClientMessageEvent(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("window", ctypes.c_ulong),
+        ("message_type", ctypes.c_ulong),
+        ("format", ctypes.c_int),
+        ("data", ctypes.c_long * 5),
+    ]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("xclient", _XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+def send_delete_window(display, window):
+    """What a close box does: asks the client to close its window (WM_DELETE_WINDOW)."""
+    xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.POINTER(_XEvent)]
+    xlib.XFlush.argtypes = [ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    dpy = xlib.XOpenDisplay(display.encode())
+    check(dpy, "cannot open display " + display)
+    try:
+        event = _XEvent()
+        event.xclient.type = 33  # ClientMessage
+        event.xclient.window = window
+        event.xclient.message_type = xlib.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
+        event.xclient.format = 32
+        event.xclient.data[0] = xlib.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
+        event.xclient.data[1] = 0  # CurrentTime
+        xlib.XSendEvent(dpy, window, 0, 0, ctypes.byref(event))
+        xlib.XFlush(dpy)
+    finally:
+        xlib.XCloseDisplay(dpy)
+
+
+class Image:
+    """An RGB screenshot, read through ImageMagick into plain bytes."""
+
+    def __init__(self, path):
+        size = subprocess.run(["identify", "-format", "%w %h", path], check=True,
+                              capture_output=True, text=True).stdout.split()
+        self.width, self.height = int(size[0]), int(size[1])
+        self.data = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
+                                   capture_output=True).stdout
+        check(len(self.data) == self.width * self.height * 3, "unexpected image data in " + path)
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+
+class Session:
+    def __init__(self, program, files=None, name="passgen"):
+        self.procs = []
+        self.work = tempfile.mkdtemp(prefix="passgen-e2e-")
+        self.program_dir = os.path.join(self.work, "program")
+        os.mkdir(self.program_dir)
+        self.program = os.path.join(self.program_dir, os.path.basename(program))
+        shutil.copy2(program, self.program)
+        for file_name, data in (files or {}).items():
+            with open(os.path.join(self.program_dir, file_name), "wb") as f:
+                f.write(data)
+        self.app = None
+        try:
+            self._start_server()
+            self._start_window_manager()
+        except BaseException:
+            self.close()
+            raise
+
+    # --- processes -------------------------------------------------------------------------
+
+    def _spawn(self, args, **kw):
+        proc = subprocess.Popen(args, stdin=subprocess.DEVNULL, start_new_session=True, **kw)
+        self.procs.append(proc)
+        return proc
+
+    def _start_server(self):
+        read_fd, write_fd = os.pipe()
+        self._spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-dpi", "96",
+                     "-nolisten", "tcp", "-noreset"], pass_fds=(write_fd,),
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        number = b""
+        deadline = time.monotonic() + TIMEOUT
+        while not number.endswith(b"\n"):
+            if time.monotonic() > deadline:
+                fail("Xvfb did not report its display")
+            chunk = os.read(read_fd, 16)
+            if not chunk:
+                fail("Xvfb ended before reporting its display")
+            number += chunk
+        os.close(read_fd)
+        self.display = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.display, HOME=self.work,
+                        XDG_CONFIG_HOME=os.path.join(self.work, "config"))
+        for key in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XAUTHORITY", "QT_SCALE_FACTOR",
+                    "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"):
+            self.env.pop(key, None)
+
+    def _start_window_manager(self):
+        rc = os.path.join(self.work, "rc.xml")
+        with open(rc, "w") as f:
+            f.write(OPENBOX_RC)
+        self._spawn(["openbox", "--config-file", rc], env=self.env,
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # The window manager is up once it owns the screen's WM selection.
+        wait_for("the window manager", lambda: subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
+            text=True).stdout.find("window id") >= 0)
+
+    def start(self):
+        """Starts the program and returns the id of its main window once it is mapped."""
+        self.app = self._spawn([self.program], env=self.env, cwd=self.work,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        return self.find_window(MAIN_TITLE)
+
+    def wait_exit(self):
+        try:
+            code = self.app.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            fail("the program did not end after its window was closed")
+        check(code == 0, "the program ended with code %d: %s" % (code, self.app.stderr.read().decode()))
+        self.app = None
+
+    def close(self):
+        for proc in reversed(self.procs):
+            if proc.poll() is None:
+                try:
+                    os.killpg(proc.pid, signal.SIGTERM)
+                    proc.wait(timeout=5)
+                except (ProcessLookupError, subprocess.TimeoutExpired):
+                    try:
+                        os.killpg(proc.pid, signal.SIGKILL)
+                    except ProcessLookupError:
+                        pass
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    # --- X -----------------------------------------------------------------------------------
+
+    def run(self, *args, check_ok=True):
+        result = subprocess.run(list(args), env=self.env, capture_output=True, timeout=TIMEOUT)
+        if check_ok and result.returncode != 0:
+            fail("%s failed: %s" % (" ".join(args), result.stderr.decode(errors="replace")))
+        return result.stdout.decode(errors="replace")
+
+    def find_window(self, title):
+        def probe():
+            out = self.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % title,
+                           check_ok=False).split()
+            return int(out[0]) if out else None
+        return wait_for("the window '%s'" % title, probe)
+
+    def window_gone(self, title):
+        out = self.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % title, check_ok=False)
+        return not out.split()
+
+    def geometry(self, window):
+        """The inner area of a window in screen pixels: (x, y, width, height)."""
+        out = self.run("xwininfo", "-id", str(window))
+        values = {}
+        for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+            m = re.search(r"^\s*%s:\s*(-?\d+)" % key, out, re.M)
+            check(m, "xwininfo gave no " + key)
+            values[key] = int(m.group(1))
+        return (values["Absolute upper-left X"], values["Absolute upper-left Y"], values["Width"],
+                values["Height"])
+
+    def click(self, window, x, y):
+        """A left click at (x, y) of the window's inner area, the pointer arriving first."""
+        left, top, _, _ = self.geometry(window)
+        self.run("xdotool", "mousemove", "--sync", str(left + x), str(top + y))
+        time.sleep(0.15)
+        self.run("xdotool", "mousedown", "1")
+        time.sleep(0.05)
+        self.run("xdotool", "mouseup", "1")
+        time.sleep(0.15)
+
+    def activate(self, window):
+        self.run("xdotool", "windowactivate", "--sync", str(window), check_ok=False)
+        wait_for("the window to take the focus",
+                 lambda: self.run("xdotool", "getactivewindow", check_ok=False).strip() == str(window))
+
+    def key(self, *keys):
+        self.run("xdotool", "key", "--delay", "30", *keys)
+
+    def type(self, text):
+        self.run("xdotool", "type", "--delay", "40", text)
+
+    def close_window(self, window):
+        send_delete_window(self.display, window)
+
+    def clipboard(self):
+        result = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.env,
+                                capture_output=True, timeout=TIMEOUT)
+        return result.stdout.decode() if result.returncode == 0 else None
+
+    def screenshot(self, window, path):
+        """The window's inner area as a PNG at path."""
+        self.run("import", "-window", str(window), path)
+        return Image(path)
+
+    def read_file(self, name):
+        with open(os.path.join(self.program_dir, name), "rb") as f:
+            return f.read()

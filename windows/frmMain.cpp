@@ -1,0 +1,114 @@
+#include "windows/frmMain.h"
+
+#include "core/PassSettings.h"
+#include "windows/InfoLine.h"
+
+#include <utility>
+
+frmMain::frmMain(MainView& view, MainServices services)
+    : view_(view)
+    , services_(std::move(services))
+    , fileServices_ { services_.files, services_.codePage, services_.messages, services_.events }
+    , generatorServices_ { services_.messages, services_.random, services_.clock,
+        [this] { services_.OpenSetup(); } }
+{
+}
+
+std::u16string frmMain::Load(SetFile& file, std::uint8_t JoinLines)
+{
+    bool failed = false;
+    std::u16string text = LoadFromFile(file.path, JoinLines, fileServices_, &failed);
+    file.partial.reset();
+    if (failed)
+        file.partial = text;
+    return text;
+}
+
+void frmMain::Save(const SetFile& file, const std::u16string& text)
+{
+    // A set that was read only in part would replace the user's whole file; it is written only
+    // once the user has stored a different text.
+    if (file.partial && *file.partial == text)
+        return;
+    SaveToFile(text, file.path, fileServices_);
+}
+
+void frmMain::Form_Load()
+{
+    // Kept for Unload, so that the sets go back where they came from.
+    const std::u16string dir = services_.files.DataDirectory();
+    simbols_.path = services_.files.Join(dir, u"simbols");
+    excluds_.path = services_.files.Join(dir, u"excluds");
+
+    PassSettings.Simbols = Load(simbols_, 1);
+    PassSettings.Excluds = Load(excluds_, 0);
+    PassSettings.LenPass = 6;
+    PassSettings.NPass = 1;
+    view_.SetInfo(InfoLine(PassSettings.NPass, PassSettings.LenPass));
+    loaded_ = true;
+}
+
+void frmMain::Form_Unload()
+{
+    if (!loaded_ || unloaded_)
+        return;
+    unloaded_ = true;
+    // Both are attempted: a failed first write must not cost the second set.
+    Save(simbols_, PassSettings.Simbols);
+    Save(excluds_, PassSettings.Excluds);
+}
+
+void frmMain::xpGenerate_Click()
+{
+    view_.SetPassText({});
+    if (PassSettings.NPass < 2) {
+        view_.SetPassText(GeneratePassword(generatorServices_));
+        return;
+    }
+    // Read once: the settings dialog opened by the generator's guard may change it.
+    const std::int32_t passes = PassSettings.NPass;
+    for (std::int32_t i = 0; i < passes; ++i) {
+        view_.SetPassText(GeneratePassword(generatorServices_));
+        xpAdd_Click();
+    }
+}
+
+void frmMain::xpAdd_Click()
+{
+    const std::u16string text = view_.PassText();
+    if (!text.empty())
+        view_.ListAdd(text);
+    view_.SetPassText({});
+}
+
+void frmMain::xpPDelete_Click()
+{
+    const int index = view_.ListIndex();
+    if (index < 0 || index >= view_.ListCount())
+        return;
+    if (!view_.ListItem(index).empty())
+        view_.ListRemove(index);
+}
+
+void frmMain::xpPCopy_Click()
+{
+    services_.clipboard.Clear();
+    std::u16string text;
+    const int count = view_.ListCount();
+    for (int i = 0; i < count; ++i) {
+        text += view_.ListItem(i);
+        text += u"  ";
+    }
+    services_.clipboard.SetText(text);
+}
+
+void frmMain::xpSetup_Click()
+{
+    services_.OpenSetup();
+}
+
+void frmMain::xpExit_Click()
+{
+    // The window's close notification runs Form_Unload.
+    view_.Close();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/CharacterFiles.h"
+#include "core/GeneratePassword.h"
+#include "platform/Clipboard.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/EventLoop.h"
+#include "platform/Files.h"
+#include "platform/Messages.h"
+#include "platform/RandomSource.h"
+#include "windows/MainView.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// What the main window reaches the outside through.
+struct MainServices
+{
+    platform::Files& files;
+    const platform::CodePage& codePage;
+    platform::Messages& messages;
+    platform::EventLoop& events;
+    platform::Clipboard& clipboard;
+    platform::RandomSource& random;
+    platform::Clock& clock;
+    // Opens the settings dialog modally; returns when it has closed.
+    std::function<void()> OpenSetup;
+};
+
+// The main window's behaviour: start-up and shutdown of the settings and the six commands.
+class frmMain
+{
+public:
+    frmMain(MainView& view, MainServices services);
+
+    void Form_Load();
+    // Runs once: a second close notification writes nothing. Writes nothing either when Load
+    // never ran, since the settings then hold nothing of the user's files.
+    void Form_Unload();
+
+    void xpGenerate_Click();
+    void xpAdd_Click();
+    void xpPDelete_Click();
+    void xpPCopy_Click();
+    void xpSetup_Click();
+    void xpExit_Click();
+
+private:
+    // One character-set file and, when its load failed, the part that was read.
+    struct SetFile
+    {
+        std::u16string path;
+        std::optional<std::u16string> partial;
+    };
+
+    std::u16string Load(SetFile& file, std::uint8_t JoinLines);
+    void Save(const SetFile& file, const std::u16string& text);
+
+    MainView& view_;
+    MainServices services_;
+    FileServices fileServices_;
+    GeneratorServices generatorServices_;
+    SetFile simbols_;
+    SetFile excluds_;
+    bool loaded_ = false;
+    bool unloaded_ = false;
+};

@@ -1,0 +1,60 @@
+#include "xpbutton/Colors.h"
+
+#include <algorithm>
+
+namespace {
+
+std::int64_t Channel(std::int32_t colour, int byte) { return (colour >> (8 * byte)) & 0xFF; }
+
+std::int32_t Clamp255(std::int64_t value) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, 255)); }
+
+} // namespace
+
+std::int32_t TranslateColor(std::int32_t colour, const platform::SysColors& sysColors)
+{
+    if (colour < 0)
+        return sysColors.GetSysColor(colour & 0x7FFFFFFF);
+    return colour;
+}
+
+std::int32_t ShiftColor(std::int32_t colour, std::int32_t delta)
+{
+    // Wide sums: any delta gives the clamped colour rather than an overflow.
+    return RGB(Clamp255(Channel(colour, 0) + delta), Clamp255(Channel(colour, 1) + delta),
+        Clamp255(Channel(colour, 2) + delta));
+}
+
+std::int32_t LightenColor(std::int32_t colour, std::int32_t amount)
+{
+    // Division and remainder truncate towards zero, so a value with bit 31 set gives negative
+    // green and blue: outside the contract, kept as the formula has it (capped above only).
+    const std::int64_t value = colour;
+    const std::int64_t channels[3] = { value & 255, (value / 256) % 256, (value / 65536) % 256 };
+    std::int64_t result = 0;
+    std::int64_t weight = 1;
+    for (std::int64_t c : channels) {
+        const std::int64_t lightened = std::min<std::int64_t>(amount + ((255 - std::int64_t { amount }) * c) / 255, 255);
+        result += lightened * weight;
+        weight *= 256;
+    }
+    return static_cast<std::int32_t>(result);
+}
+
+std::int32_t MixColors(std::int32_t first, std::int32_t second)
+{
+    const auto mean = [&](int byte) {
+        return static_cast<std::int32_t>((Channel(first, byte) + Channel(second, byte)) / 2);
+    };
+    return RGB(mean(0), mean(1), mean(2));
+}
+
+void DrawRect(platform::Surface& surface, std::int32_t left, std::int32_t top, std::int32_t right,
+    std::int32_t bottom, std::int32_t colour, std::uint8_t fill, const platform::SysColors& sysColors)
+{
+    const std::int32_t c = TranslateColor(colour, sysColors);
+    const platform::Rect r { left, top, right, bottom };
+    if (fill == 1)
+        surface.FillRect(r, c);
+    else
+        surface.FrameRect(r, c);
+}

@@ -1,0 +1,353 @@
+#include "xpbutton/XpB.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+#include <variant>
+
+namespace {
+
+constexpr std::int32_t COLOR_BTNHIGHLIGHT_VALUE = static_cast<std::int32_t>(0x80000014u);
+constexpr std::int32_t COLOR_3DLIGHT_VALUE = static_cast<std::int32_t>(0x80000016u);
+constexpr std::int16_t VK_SPACE = 32;
+constexpr std::int16_t LeftButton = 1;
+
+Boolean ToBoolean(std::int32_t value) { return value != 0 ? True : False; }
+
+// Ties go to the even neighbour, as every rounding of the control does.
+std::int32_t RoundEven(float value) { return static_cast<std::int32_t>(std::nearbyint(value)); }
+
+// A stored value of another kind than its key's: a decimal text becomes its number; anything
+// else that cannot be converted counts as missing.
+std::int32_t ToInteger(const platform::PropertyValue& value, std::int32_t fallback)
+{
+    if (const auto* number = std::get_if<std::int32_t>(&value))
+        return *number;
+    if (const auto* text = std::get_if<std::u16string>(&value)) {
+        std::string digits;
+        for (char16_t c : *text) {
+            if (c > 0x7F)
+                return fallback;
+            digits += static_cast<char>(c);
+        }
+        char* end = nullptr;
+        const long parsed = std::strtol(digits.c_str(), &end, 10);
+        if (!digits.empty() && end && *end == '\0')
+            return static_cast<std::int32_t>(parsed);
+    }
+    return fallback;
+}
+
+std::u16string ToText(const platform::PropertyValue& value, const std::u16string& fallback)
+{
+    if (const auto* text = std::get_if<std::u16string>(&value))
+        return *text;
+    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+        const std::string digits = std::to_string(*number);
+        return std::u16string(digits.begin(), digits.end());
+    }
+    return fallback;
+}
+
+platform::PicturePtr ToPicture(const platform::PropertyValue& value)
+{
+    if (const auto* picture = std::get_if<platform::PicturePtr>(&value))
+        return *picture;
+    return nullptr;
+}
+
+// Lower case of the alphabets an access key can come from: Latin, Latin-1 and Cyrillic
+// (U+0400..U+04FF, with Ё and the letters of the other Cyrillic languages).
+char16_t LowerCase(char16_t c)
+{
+    const auto shifted = [c](int by) { return static_cast<char16_t>(c + by); };
+    const bool even = c % 2 == 0;
+    if (c >= u'A' && c <= u'Z')
+        return shifted(0x20);
+    if (c >= 0x00C0 && c <= 0x00DE && c != 0x00D7)
+        return shifted(0x20);
+    if (c >= 0x0400 && c <= 0x040F) // Ѐ..Џ, Ё among them
+        return shifted(0x50);
+    if (c >= 0x0410 && c <= 0x042F)
+        return shifted(0x20);
+    if ((c >= 0x0460 && c <= 0x0481) || (c >= 0x048A && c <= 0x04BF) || (c >= 0x04D0 && c <= 0x04FF))
+        return even ? shifted(1) : c;
+    if (c == 0x04C0) // palochka pairs with the last letter of its block
+        return 0x04CF;
+    if (c >= 0x04C1 && c <= 0x04CE)
+        return even ? c : shifted(1);
+    return c;
+}
+
+} // namespace
+
+XpB::XpB(platform::ControlHost& host)
+    : host_(host)
+{
+}
+
+Boolean XpB::EnabledCtrl() const { return host_.Enabled() ? True : False; }
+
+void XpB::SetEnabledCtrl(Boolean New_Enabled)
+{
+    host_.SetEnabled(New_Enabled != 0);
+    f_.IsFocused = 0;
+    f_.IsDown = 0;
+    f_.IsOver = 0;
+    Refresh();
+}
+
+std::int32_t XpB::mhwnd() const { return host_.WindowHandle(); }
+
+Boolean XpB::ShowFocusRect() const { return f_.ShowFocusRect; }
+
+void XpB::SetShowFocusRect(Boolean New_ShowFocusRect)
+{
+    f_.ShowFocusRect = New_ShowFocusRect;
+    Refresh();
+}
+
+std::u16string XpB::Caption() const { return f_.Caption; }
+
+void XpB::SetCaption(const std::u16string& New_Caption)
+{
+    f_.Caption = New_Caption;
+    UpdateAccessKey();
+    Refresh();
+}
+
+std::int32_t XpB::ButtonStyle() const { return f_.ButtonStyle; }
+
+void XpB::SetButtonStyle(std::int32_t New_ButtonStyle)
+{
+    f_.ButtonStyle = New_ButtonStyle;
+    Refresh();
+}
+
+std::int32_t XpB::PicturePosition() const { return f_.PicturePosition; }
+
+void XpB::SetPicturePosition(std::int32_t New_PicturePosition)
+{
+    f_.PicturePosition = New_PicturePosition;
+    Refresh();
+}
+
+platform::PicturePtr XpB::Picture() const { return f_.Picture; }
+
+void XpB::SetPicture(platform::PicturePtr New_Picture)
+{
+    f_.Picture = std::move(New_Picture);
+    if (f_.Picture) {
+        f_.PictureWidth
+            = RoundEven(host_.HiMetricToPixelsX(static_cast<float>(f_.Picture->HiMetricWidth())));
+        f_.PictureHeight
+            = RoundEven(host_.HiMetricToPixelsY(static_cast<float>(f_.Picture->HiMetricHeight())));
+    }
+    Refresh();
+}
+
+std::int32_t XpB::XPColor_Pressed() const { return f_.XPColor_Pressed; }
+
+void XpB::SetXPColor_Pressed(std::int32_t New_XPColor_Pressed)
+{
+    f_.XPColor_Pressed = New_XPColor_Pressed;
+}
+
+std::int32_t XpB::XPColor_Hover() const { return f_.XPColor_Hover; }
+
+void XpB::SetXPColor_Hover(std::int32_t New_XPColor_Hover) { f_.XPColor_Hover = New_XPColor_Hover; }
+
+Boolean XpB::XPDefaultColors() const { return f_.XPDefaultColors; }
+
+void XpB::SetXPDefaultColors(Boolean New_XPDefaultColors)
+{
+    f_.XPDefaultColors = New_XPDefaultColors;
+}
+
+std::int32_t XpB::MaskColor() const { return f_.MaskColor; }
+
+void XpB::SetMaskColor(std::int32_t New_MaskColor)
+{
+    f_.MaskColor = New_MaskColor;
+    Refresh();
+}
+
+Boolean XpB::UseMaskColor() const { return ToBoolean(f_.UseMaskColor); }
+
+void XpB::SetUseMaskColor(Boolean New_V)
+{
+    f_.UseMaskColor = New_V; // widened with its sign: true is -1
+    Refresh();
+}
+
+void XpB::ReadProperties(platform::PropertyBag& bag)
+{
+    const auto readInt = [&bag](std::u16string_view key, std::int32_t defaultValue) {
+        return ToInteger(bag.ReadProperty(key, defaultValue), defaultValue);
+    };
+    const std::u16string displayName = host_.DisplayName();
+
+    f_.ShowFocusRect = ToBoolean(readInt(u"ShowFocusRect", 1));
+    f_.Caption = ToText(bag.ReadProperty(u"Caption", displayName), displayName);
+    f_.PicturePosition = readInt(u"PicturePosition", 1);
+    f_.ButtonStyle = readInt(u"ButtonStyle", 2);
+    f_.PictureWidth = readInt(u"PictureWidth", 32);
+    f_.PictureHeight = readInt(u"PictureHeight", 32);
+    f_.Picture = ToPicture(bag.ReadProperty(u"Picture", platform::PicturePtr()));
+    host_.SetEnabled(readInt(u"Enabled", True) != 0);
+    f_.XPColor_Pressed = readInt(u"XPColor_Pressed", COLOR_BTNHIGHLIGHT_VALUE);
+    f_.XPColor_Hover = readInt(u"XPColor_Hover", COLOR_3DLIGHT_VALUE);
+    f_.XPDefaultColors = ToBoolean(readInt(u"XPDefaultColors", 1));
+    f_.MaskColor = readInt(u"MaskColor", 0);
+    f_.UseMaskColor = readInt(u"UseMaskColor", 0);
+
+    UpdateAccessKey();
+    UpdateMetrics();
+}
+
+void XpB::WriteProperties(platform::PropertyBag& bag)
+{
+    bag.WriteProperty(u"Caption", f_.Caption, host_.DisplayName());
+    bag.WriteProperty(u"PicturePosition", f_.PicturePosition, 1);
+    bag.WriteProperty(u"ButtonStyle", f_.ButtonStyle, 2);
+    bag.WriteProperty(u"Picture", f_.Picture, platform::PicturePtr());
+    bag.WriteProperty(u"PictureWidth", f_.PictureWidth, 32);
+    bag.WriteProperty(u"PictureHeight", f_.PictureHeight, 32);
+    bag.WriteProperty(u"Enabled", std::int32_t { EnabledCtrl() }, std::int32_t { True });
+    bag.WriteProperty(u"ShowFocusRect", std::int32_t { f_.ShowFocusRect }, 1);
+    bag.WriteProperty(u"XPColor_Pressed", f_.XPColor_Pressed, COLOR_BTNHIGHLIGHT_VALUE);
+    bag.WriteProperty(u"XPColor_Hover", f_.XPColor_Hover, COLOR_3DLIGHT_VALUE);
+    bag.WriteProperty(u"XPDefaultColors", std::int32_t { f_.XPDefaultColors }, 1);
+    bag.WriteProperty(u"MaskColor", f_.MaskColor, 0);
+    bag.WriteProperty(u"UseMaskColor", f_.UseMaskColor, 0);
+}
+
+void XpB::Terminate() { f_.Picture.reset(); }
+
+void XpB::UpdateAccessKey()
+{
+    const std::u16string& caption = f_.Caption;
+    const auto setKey = [this](char16_t key) { host_.SetAccessKeys(std::u16string(1, LowerCase(key))); };
+    const std::size_t n = caption.size();
+
+    // Positions below are 0-based: p is the first '&', q the one searched from p + 2.
+    if (n < 2) {
+        host_.SetAccessKeys({});
+        return;
+    }
+    const std::size_t p = caption.find(u'&');
+    if (p == std::u16string::npos || p == n - 1) {
+        host_.SetAccessKeys({});
+        return;
+    }
+    if (caption[p + 1] != u'&') {
+        setKey(caption[p + 1]);
+        return;
+    }
+    const std::size_t q = caption.find(u'&', p + 2);
+    if (q == std::u16string::npos || q == n - 1 || caption[q + 1] == u'&') {
+        host_.SetAccessKeys({});
+        return;
+    }
+    setKey(caption[q + 1]);
+}
+
+void XpB::EnterFocus()
+{
+    f_.IsOver = 0;
+    f_.IsFocused = 1;
+    Refresh();
+}
+
+void XpB::ExitFocus()
+{
+    f_.IsFocused = 0;
+    f_.IsDown = 0;
+    f_.IsOver = 0;
+    Refresh();
+}
+
+void XpB::AccessKeyPress(std::int16_t /*KeyAscii*/)
+{
+    if (host_.Enabled() && events_)
+        events_->Click();
+}
+
+void XpB::KeyDown(std::int16_t& KeyCode, std::int16_t& Shift)
+{
+    if (f_.IsDown == 0 && KeyCode == VK_SPACE) {
+        f_.IsDown = 1;
+        f_.IsOver = 1;
+        Refresh();
+    }
+    if (events_)
+        events_->KeyDown(KeyCode, Shift);
+}
+
+void XpB::KeyUp(std::int16_t& KeyCode, std::int16_t& Shift)
+{
+    if (KeyCode == VK_SPACE) {
+        f_.IsDown = 0;
+        f_.IsOver = 0;
+        Refresh();
+        // The mouse-up listener sees these variables and the notification's own Shift.
+        std::int16_t button = LeftButton;
+        float x = 0;
+        float y = 0;
+        MouseUp(button, Shift, x, y);
+    }
+    if (events_)
+        events_->KeyUp(KeyCode, Shift);
+}
+
+void XpB::MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)
+{
+    if (Button < 2) {
+        f_.IsDown = 1;
+        Refresh();
+    }
+    if (events_)
+        events_->MouseDown(Button, Shift, X, Y);
+}
+
+void XpB::MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)
+{
+    const platform::Point cursor = host_.CursorPos();
+    if (f_.IsOver == 0) {
+        // Any move while not over counts as the entry: the capture is what reports the leave.
+        host_.ReleaseCapture();
+        f_.IsDown = static_cast<std::uint8_t>(Button);
+        f_.IsOver = 1;
+        if (events_)
+            events_->MouseIn(Shift);
+        Refresh();
+        host_.SetCapture();
+    } else if (host_.WindowFromPoint(cursor) != host_.WindowHandle()) {
+        f_.IsOver = 0;
+        f_.IsDown = 0;
+        if (events_)
+            events_->MouseOut(Shift);
+        Refresh();
+        host_.ReleaseCapture();
+    }
+    if (events_)
+        events_->MouseMove(Button, Shift, X, Y);
+}
+
+void XpB::MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)
+{
+    f_.IsDown = 0;
+    f_.IsOver = 0;
+    if (Button < 2) {
+        Refresh();
+        // Only the window under the pointer now decides, not where the press began.
+        if (host_.WindowFromPoint(host_.CursorPos()) == host_.WindowHandle() && events_)
+            events_->Click();
+    }
+    if (events_)
+        events_->MouseUp(Button, Shift, X, Y);
+}
+
+void XpB::Resize() { UpdateMetrics(); }
+
+void XpB::AmbientChanged() { UpdateMetrics(); }
