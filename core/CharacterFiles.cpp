@@ -25,8 +25,8 @@ bool SaveToFile(const std::u16string& text, const std::u16string& path, FileServ
     return false;
 }
 
-std::u16string LoadFromFile(const std::u16string& path, std::uint8_t JoinLines, FileServices& services,
-    bool* failed)
+std::u16string LoadFromFile(
+    const std::u16string& path, std::uint8_t JoinLines, FileServices& services, bool* failed)
 {
     if (failed)
         *failed = false;

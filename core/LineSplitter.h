@@ -14,8 +14,7 @@ class LineSplitter
 public:
     // Calls onLine(std::string_view) for every line the chunk completes. The view is valid only
     // during the call.
-    template <typename OnLine>
-    void Feed(std::string_view chunk, OnLine&& onLine)
+    template <typename OnLine> void Feed(std::string_view chunk, OnLine&& onLine)
     {
         const char* p = chunk.data();
         const char* end = p + chunk.size();
@@ -25,7 +24,8 @@ public:
                 ++p;
         }
         while (p != end) {
-            auto* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(end - p)));
+            auto* cr
+                = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(end - p)));
             if (!cr) {
                 partial_.append(p, end);
                 open_ = true;
@@ -48,8 +48,7 @@ public:
     }
 
     // Ends the input: hands over a last line that has no line end.
-    template <typename OnLine>
-    void Finish(OnLine&& onLine)
+    template <typename OnLine> void Finish(OnLine&& onLine)
     {
         if (open_)
             onLine(std::string_view(partial_));

@@ -1,5 +1,6 @@
 #include "core/PasswordPool.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -14,13 +15,22 @@ std::u16string BuildPool(std::u16string_view simbols, std::u16string_view exclud
     for (char16_t c : excluds)
         drop(c);
 
-    // Without a branch per character: which characters pass is unpredictable when excluds is
-    // large, and mispredictions would cost more than the copy.
+    // Blocks of 64: first the lookups into a mask, then a copy without branches. A branch per
+    // character mispredicts when excluds is large, and a copy whose next slot depends on the
+    // lookup just made serialises every character behind the one before.
     std::u16string pool(simbols.size(), u'\0');
+    char16_t* const out = pool.data();
     std::size_t length = 0;
-    for (char16_t c : simbols) {
-        pool[length] = c;
-        length += ((dropped[c >> 6] >> (c & 63)) & 1) ^ 1;
+    for (std::size_t start = 0; start < simbols.size(); start += 64) {
+        const char16_t* block = simbols.data() + start;
+        const std::size_t count = std::min<std::size_t>(64, simbols.size() - start);
+        std::uint64_t keep = 0;
+        for (std::size_t j = 0; j < count; ++j)
+            keep |= (((dropped[block[j] >> 6] >> (block[j] & 63)) & 1) ^ 1) << j;
+        for (std::size_t j = 0; j < count; ++j) {
+            out[length] = block[j];
+            length += (keep >> j) & 1;
+        }
     }
     pool.resize(length);
     return pool;

@@ -76,7 +76,8 @@ std::optional<Decimal> Read(std::u16string_view text, char16_t separator)
         return d; // a zero, keeping its sign
     const std::size_t last = mantissa.find_last_not_of('0');
     d.digits = mantissa.substr(first, last - first + 1);
-    d.exponent = exponent + static_cast<std::int64_t>(integerDigits) - static_cast<std::int64_t>(first);
+    d.exponent
+        = exponent + static_cast<std::int64_t>(integerDigits) - static_cast<std::int64_t>(first);
     return d;
 }
 
@@ -124,7 +125,8 @@ std::u16string Ascii(std::string_view s)
 std::pair<std::string, int> Mantissa(float magnitude)
 {
     char buffer[64];
-    auto r = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    auto r
+        = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
     const std::string_view shortest(buffer, static_cast<std::size_t>(r.ptr - buffer));
     const std::size_t e = shortest.find('e');
     std::string digits;
@@ -132,7 +134,8 @@ std::pair<std::string, int> Mantissa(float magnitude)
         if (c != '.')
             digits.push_back(c);
     int exponent = 0;
-    std::from_chars(shortest.data() + e + 1 + (shortest[e + 1] == '+'), shortest.data() + shortest.size(), exponent);
+    std::from_chars(shortest.data() + e + 1 + (shortest[e + 1] == '+'),
+        shortest.data() + shortest.size(), exponent);
 
     if (digits.size() > 7) {
         r = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude),
@@ -216,7 +219,8 @@ std::optional<std::int32_t> IntegerValue(std::u16string_view text, char16_t deci
     if (!d->digits.empty() && d->exponent > 10) {
         whole = kMax + 1; // beyond 32 bits either way
     } else if (!d->digits.empty()) {
-        const std::size_t integerDigits = static_cast<std::size_t>(std::max<std::int64_t>(d->exponent, 0));
+        const std::size_t integerDigits
+            = static_cast<std::size_t>(std::max<std::int64_t>(d->exponent, 0));
         std::string_view fraction = d->digits;
         for (std::size_t k = 0; k < integerDigits; ++k) {
             const int digit = k < d->digits.size() ? d->digits[k] - '0' : 0;

@@ -10,9 +10,8 @@ frmMain::frmMain(MainView& view, MainServices services)
     , services_(std::move(services))
     , fileServices_ { services_.files, services_.codePage, services_.messages, services_.events }
     , generatorServices_ { services_.messages, services_.random, services_.clock,
-        [this] { services_.OpenSetup(); } }
-{
-}
+        services_.OpenSetup }
+{ }
 
 std::u16string frmMain::Load(SetFile& file, std::uint8_t JoinLines)
 {
@@ -104,7 +103,8 @@ void frmMain::xpPCopy_Click()
 
 void frmMain::xpSetup_Click()
 {
-    services_.OpenSetup();
+    if (services_.OpenSetup)
+        services_.OpenSetup();
 }
 
 void frmMain::xpExit_Click()

@@ -34,6 +34,8 @@ class frmMain
 {
 public:
     frmMain(MainView& view, MainServices services);
+    frmMain(const frmMain&) = delete;
+    frmMain& operator=(const frmMain&) = delete;
 
     void Form_Load();
     // Runs once: a second close notification writes nothing. Writes nothing either when Load

@@ -12,8 +12,7 @@ frmSetup::frmSetup(SetupView& view, const platform::LocaleNumbers& locale,
     : view_(view)
     , locale_(locale)
     , setInfo_(std::move(SetInfo))
-{
-}
+{ }
 
 void frmSetup::Form_Load()
 {

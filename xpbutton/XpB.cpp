@@ -1,6 +1,7 @@
 #include "xpbutton/XpB.h"
 
-#include <cmath>
+#include "xpbutton/Layout.h"
+
 #include <cstdlib>
 #include <string_view>
 #include <variant>
@@ -13,9 +14,6 @@ constexpr std::int16_t VK_SPACE = 32;
 constexpr std::int16_t LeftButton = 1;
 
 Boolean ToBoolean(std::int32_t value) { return value != 0 ? True : False; }
-
-// Ties go to the even neighbour, as every rounding of the control does.
-std::int32_t RoundEven(float value) { return static_cast<std::int32_t>(std::nearbyint(value)); }
 
 // A stored value of another kind than its key's: a decimal text becomes its number; anything
 // else that cannot be converted counts as missing.
@@ -139,9 +137,9 @@ void XpB::SetPicture(platform::PicturePtr New_Picture)
     f_.Picture = std::move(New_Picture);
     if (f_.Picture) {
         f_.PictureWidth
-            = RoundEven(host_.HiMetricToPixelsX(static_cast<float>(f_.Picture->HiMetricWidth())));
+            = RoundHalfEven(host_.HiMetricToPixelsX(static_cast<float>(f_.Picture->HiMetricWidth())));
         f_.PictureHeight
-            = RoundEven(host_.HiMetricToPixelsY(static_cast<float>(f_.Picture->HiMetricHeight())));
+            = RoundHalfEven(host_.HiMetricToPixelsY(static_cast<float>(f_.Picture->HiMetricHeight())));
     }
     Refresh();
 }

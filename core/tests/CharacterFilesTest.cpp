@@ -26,7 +26,8 @@ protected:
 
 // --- Reading -------------------------------------------------------------------------------
 
-struct LoadCase {
+struct LoadCase
+{
     const char* name;
     std::string bytes;
     std::u16string joined; // JoinLines 1
@@ -35,8 +36,7 @@ struct LoadCase {
 
 class LoadCases : public CharacterFiles,
                   public testing::WithParamInterface<std::tuple<LoadCase, std::size_t>>
-{
-};
+{ };
 
 TEST_P(LoadCases, BothJoinModes)
 {
@@ -51,19 +51,22 @@ TEST_P(LoadCases, BothJoinModes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadCases,
-    testing::Combine(testing::Values(LoadCase { "Empty", "", u"", u"" },
-                         LoadCase { "OnlyCrLf", "\r\n", u"", u"" },
-                         LoadCase { "TwoLines", "a\r\nb\r\n", u"a\r\nb", u"ab" },
-                         LoadCase { "LeadingEmptyLinesVanish", "\r\n\r\na", u"a", u"a" },
-                         LoadCase { "LaterEmptyLinesSurvive", "a\r\n\r\nb\r\n\r\n", u"a\r\n\r\nb\r\n", u"ab" },
-                         LoadCase { "LoneCr", "a\rb", u"a\r\nb", u"ab" },
-                         LoadCase { "LoneLf", "a\nb", u"a\nb", u"a\nb" },
-                         LoadCase { "Cyrillic", "\xCF\xE0\xF0\xEE\xEB\xFC\r\n\xB8\xA8", u"Пароль\r\nёЁ", u"ПарольёЁ" }),
+    testing::Combine(
+        testing::Values(LoadCase { "Empty", "", u"", u"" },
+            LoadCase { "OnlyCrLf", "\r\n", u"", u"" },
+            LoadCase { "TwoLines", "a\r\nb\r\n", u"a\r\nb", u"ab" },
+            LoadCase { "LeadingEmptyLinesVanish", "\r\n\r\na", u"a", u"a" },
+            LoadCase { "LaterEmptyLinesSurvive", "a\r\n\r\nb\r\n\r\n", u"a\r\n\r\nb\r\n", u"ab" },
+            LoadCase { "LoneCr", "a\rb", u"a\r\nb", u"ab" },
+            LoadCase { "LoneLf", "a\nb", u"a\nb", u"a\nb" },
+            LoadCase {
+                "Cyrillic", "\xCF\xE0\xF0\xEE\xEB\xFC\r\n\xB8\xA8", u"Пароль\r\nёЁ", u"ПарольёЁ" }),
         // Whole-file reads, and reads that cut every line end apart.
         testing::Values(SIZE_MAX, 1, 2)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_chunk"
-            + (std::get<1>(info.param) == SIZE_MAX ? std::string("All") : std::to_string(std::get<1>(info.param)));
+            + (std::get<1>(info.param) == SIZE_MAX ? std::string("All")
+                                                   : std::to_string(std::get<1>(info.param)));
     });
 
 TEST_F(CharacterFiles, NoFileGivesEmptyTextSilently)
@@ -105,13 +108,15 @@ TEST_F(CharacterFiles, OpenFailureIsShownAndGivesEmptyText)
     EXPECT_EQ(messages.shown[0].title, u"Error");
 }
 
-struct ReadFailureCase {
+struct ReadFailureCase
+{
     const char* name;
     std::size_t failAfter;
     std::u16string joined;
 };
 
-class ReadFailureCases : public CharacterFiles, public testing::WithParamInterface<ReadFailureCase> { };
+class ReadFailureCases : public CharacterFiles, public testing::WithParamInterface<ReadFailureCase>
+{ };
 
 TEST_P(ReadFailureCases, KeepsTheLinesReadAndShowsTheError)
 {
@@ -135,13 +140,15 @@ INSTANTIATE_TEST_SUITE_P(Files, ReadFailureCases,
 
 // --- Writing -------------------------------------------------------------------------------
 
-struct SaveCase {
+struct SaveCase
+{
     const char* name;
     std::u16string text;
     std::string bytes;
 };
 
-class SaveCases : public CharacterFiles, public testing::WithParamInterface<SaveCase> { };
+class SaveCases : public CharacterFiles, public testing::WithParamInterface<SaveCase>
+{ };
 
 TEST_P(SaveCases, WritesTextThenCrLf)
 {
@@ -152,8 +159,7 @@ TEST_P(SaveCases, WritesTextThenCrLf)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SaveCases,
-    testing::Values(SaveCase { "ThreeChars", u"abc", "abc\r\n" },
-        SaveCase { "Empty", u"", "\r\n" },
+    testing::Values(SaveCase { "ThreeChars", u"abc", "abc\r\n" }, SaveCase { "Empty", u"", "\r\n" },
         SaveCase { "LineBreaksAsTheyStand", u"x\r\ny\nz\r", "x\r\ny\nz\r\r\n" },
         SaveCase { "Cyrillic", u"Пароль№", "\xCF\xE0\xF0\xEE\xEB\xFC\xB9\r\n" },
         SaveCase { "UnrepresentableBecomesQuestionMark", u"a\u2713b", "a?b\r\n" }),
@@ -172,13 +178,15 @@ TEST_F(CharacterFiles, FailedSaveKeepsOldContentAndIsShown)
 
 // --- Save then load ------------------------------------------------------------------------
 
-struct RoundTripCase {
+struct RoundTripCase
+{
     const char* name;
     std::u16string saved;
     std::u16string loaded; // JoinLines 1
 };
 
-class RoundTripCases : public CharacterFiles, public testing::WithParamInterface<RoundTripCase> { };
+class RoundTripCases : public CharacterFiles, public testing::WithParamInterface<RoundTripCase>
+{ };
 
 TEST_P(RoundTripCases, SaveThenLoadJoined)
 {

@@ -38,7 +38,8 @@ public:
     }
     bool IsOrdinaryFile(const std::u16string& path) override { return files.count(path) != 0; }
 
-    std::unique_ptr<platform::InputFile> OpenRead(const std::u16string& path, std::u16string& error) override
+    std::unique_ptr<platform::InputFile> OpenRead(
+        const std::u16string& path, std::u16string& error) override
     {
         auto it = files.find(path);
         if (failOpen || it == files.end()) {
@@ -48,9 +49,11 @@ public:
         return std::make_unique<Input>(*this, it->second);
     }
 
-    bool WriteAll(const std::u16string& path, std::string_view bytes, std::u16string& error) override
+    bool WriteAll(
+        const std::u16string& path, std::string_view bytes, std::u16string& error) override
     {
-        if (failWrite || std::find(directories.begin(), directories.end(), path) != directories.end()) {
+        if (failWrite
+            || std::find(directories.begin(), directories.end(), path) != directories.end()) {
             error = u"No space left on device";
             return false;
         }
@@ -65,8 +68,7 @@ private:
         Input(MemoryFiles& owner, std::string bytes)
             : owner_(owner)
             , bytes_(std::move(bytes))
-        {
-        }
+        { }
 
         std::ptrdiff_t Read(char* buffer, std::size_t size, std::u16string& error) override
         {
@@ -97,7 +99,8 @@ private:
 class RecordingMessages final : public platform::Messages
 {
 public:
-    struct Shown {
+    struct Shown
+    {
         std::u16string text;
         std::u16string title;
     };

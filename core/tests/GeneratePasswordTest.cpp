@@ -17,9 +17,11 @@ class SeededRandom final : public platform::RandomSource
 public:
     explicit SeededRandom(std::uint64_t seed)
         : state_(seed)
+    { }
+    void Reseed(std::int32_t seed) override
     {
+        state_ ^= static_cast<std::uint64_t>(seed) * 0x9E3779B97F4A7C15u;
     }
-    void Reseed(std::int32_t seed) override { state_ ^= static_cast<std::uint64_t>(seed) * 0x9E3779B97F4A7C15u; }
     float Next() override
     {
         // SplitMix64.
@@ -71,14 +73,16 @@ protected:
 
 // --- The pool ------------------------------------------------------------------------------
 
-struct PoolCase {
+struct PoolCase
+{
     const char* name;
     std::u16string simbols;
     std::u16string excluds;
     std::u16string pool;
 };
 
-class PoolCases : public Generator, public testing::WithParamInterface<PoolCase> { };
+class PoolCases : public Generator, public testing::WithParamInterface<PoolCase>
+{ };
 
 TEST_P(PoolCases, BuildPool)
 {
@@ -107,18 +111,47 @@ INSTANTIATE_TEST_SUITE_P(Generator, PoolCases,
         PoolCase { "EveryOccurrenceExcluded", u"abacada", u"a", u"bcd" },
         PoolCase { "ExcludedCharactersNotInSimbols", u"xyz", u"q\r\u0416", u"xyz" },
         PoolCase { "Cyrillic", u"пароль", u"оП", u"парль" },
-        PoolCase { "HighestAndLowestCodeUnits", std::u16string(u"a\uFFFFb\0", 4), u"\uFFFF", std::u16string(u"ab\0", 3) }),
+        PoolCase { "HighestAndLowestCodeUnits", std::u16string(u"a\uFFFFb\0", 4), u"\uFFFF",
+            std::u16string(u"ab\0", 3) }),
     [](const auto& info) { return info.param.name; });
+
+// Lengths around the filter's 64-character blocks, against the plain definition.
+TEST(BuildPool, LongSetsMatchAPlainFilter)
+{
+    std::uint32_t state = 12345;
+    auto nextUnit = [&] {
+        state = state * 1664525u + 1013904223u;
+        // Mostly a small alphabet, so that characters repeat and many are excluded.
+        return static_cast<char16_t>(
+            (state >> 16) % 7 == 0 ? state >> 16 : u'0' + (state >> 16) % 40);
+    };
+    for (std::size_t length : { 63u, 64u, 65u, 127u, 128u, 129u, 1000u }) {
+        std::u16string simbols, excluds;
+        for (std::size_t i = 0; i < length; ++i)
+            simbols.push_back(nextUnit());
+        for (std::size_t i = 0; i < 15; ++i)
+            excluds.push_back(nextUnit());
+        simbols[length / 2] = u'\t';
+        std::u16string expected;
+        for (char16_t c : simbols) {
+            if (excluds.find(c) == std::u16string::npos && c != u'\t' && c != u'\n' && c != u'\r')
+                expected.push_back(c);
+        }
+        EXPECT_EQ(BuildPool(simbols, excluds), expected) << "length " << length;
+    }
+}
 
 // --- The draw ------------------------------------------------------------------------------
 
-struct DrawCase {
+struct DrawCase
+{
     const char* name;
     std::vector<float> values;
     std::u16string password;
 };
 
-class DrawCases : public Generator, public testing::WithParamInterface<DrawCase> { };
+class DrawCases : public Generator, public testing::WithParamInterface<DrawCase>
+{ };
 
 // Pool 'abcd': the product r * 4 is rounded half to even and 0 means draw again.
 TEST_P(DrawCases, RoundsHalfToEvenAndRedrawsZero)
@@ -158,7 +191,8 @@ TEST_F(Generator, ReseedsWithTimeOfDayAtEveryCall)
     EXPECT_EQ(random.seeds, (std::vector<std::int32_t> { 45296, 86399 }));
 }
 
-class NonPositiveLength : public Generator, public testing::WithParamInterface<std::int32_t> { };
+class NonPositiveLength : public Generator, public testing::WithParamInterface<std::int32_t>
+{ };
 
 TEST_P(NonPositiveLength, GivesEmptyTextSilentlyButReseeds)
 {
@@ -190,13 +224,15 @@ TEST_F(Generator, EmptySimbolsIsReportedWhateverTheLength)
     ExpectNoSymbolsReported();
 }
 
-struct EmptyPoolCase {
+struct EmptyPoolCase
+{
     const char* name;
     std::u16string simbols;
     std::u16string excluds;
 };
 
-class EmptyPoolCases : public Generator, public testing::WithParamInterface<EmptyPoolCase> { };
+class EmptyPoolCases : public Generator, public testing::WithParamInterface<EmptyPoolCase>
+{ };
 
 // Every draw would be rejected: instead of looping forever it is treated like empty Simbols.
 TEST_P(EmptyPoolCases, ReportedLikeEmptySimbols)
@@ -222,13 +258,15 @@ INSTANTIATE_TEST_SUITE_P(Generator, EmptyPoolCases,
 
 // --- Distribution --------------------------------------------------------------------------
 
-struct DistributionCase {
+struct DistributionCase
+{
     const char* name;
     std::u16string simbols;
     std::map<char16_t, double> probability;
 };
 
-class DistributionCases : public testing::TestWithParam<DistributionCase> { };
+class DistributionCases : public testing::TestWithParam<DistributionCase>
+{ };
 
 // Positions 1..n-1 weigh 2/(2n-1) each and the last one half that; chi-square against these
 // weights at p = 0.001.
@@ -261,8 +299,10 @@ TEST_P(DistributionCases, MatchesTheDrawWeights)
 }
 
 INSTANTIATE_TEST_SUITE_P(Generator, DistributionCases,
-    testing::Values(DistributionCase { "TwoCharacters", u"ab", { { u'a', 2.0 / 3 }, { u'b', 1.0 / 3 } } },
-        DistributionCase { "DuplicateCountsTwice", u"aab", { { u'a', 4.0 / 5 }, { u'b', 1.0 / 5 } } },
+    testing::Values(
+        DistributionCase { "TwoCharacters", u"ab", { { u'a', 2.0 / 3 }, { u'b', 1.0 / 3 } } },
+        DistributionCase {
+            "DuplicateCountsTwice", u"aab", { { u'a', 4.0 / 5 }, { u'b', 1.0 / 5 } } },
         DistributionCase { "FourCharacters", u"abcd",
             { { u'a', 2.0 / 7 }, { u'b', 2.0 / 7 }, { u'c', 2.0 / 7 }, { u'd', 1.0 / 7 } } }),
     [](const auto& info) { return info.param.name; });

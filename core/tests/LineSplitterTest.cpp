@@ -4,13 +4,15 @@
 
 namespace {
 
-struct SplitCase {
+struct SplitCase
+{
     const char* name;
     std::string bytes;
     std::vector<std::string> lines;
 };
 
-std::vector<std::string> SplitInChunks(const std::string& bytes, const std::vector<std::size_t>& cuts)
+std::vector<std::string> SplitInChunks(
+    const std::string& bytes, const std::vector<std::size_t>& cuts)
 {
     std::vector<std::string> lines;
     auto collect = [&](std::string_view line) { lines.emplace_back(line); };
@@ -25,7 +27,8 @@ std::vector<std::string> SplitInChunks(const std::string& bytes, const std::vect
     return lines;
 }
 
-class LineSplitterCases : public testing::TestWithParam<SplitCase> { };
+class LineSplitterCases : public testing::TestWithParam<SplitCase>
+{ };
 
 TEST_P(LineSplitterCases, WholeInput)
 {
@@ -51,14 +54,12 @@ TEST_P(LineSplitterCases, OneByteChunks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LineSplitterCases,
-    testing::Values(SplitCase { "Empty", "", {} },
-        SplitCase { "OnlyCrLf", "\r\n", { "" } },
+    testing::Values(SplitCase { "Empty", "", {} }, SplitCase { "OnlyCrLf", "\r\n", { "" } },
         SplitCase { "TwoLinesEnded", "a\r\nb\r\n", { "a", "b" } },
         SplitCase { "LastLineUnended", "a\r\nbc", { "a", "bc" } },
         SplitCase { "LeadingEmptyLines", "\r\n\r\na", { "", "", "a" } },
         SplitCase { "InnerAndTrailingEmptyLines", "a\r\n\r\nb\r\n\r\n", { "a", "", "b", "" } },
-        SplitCase { "LoneCr", "a\rb", { "a", "b" } },
-        SplitCase { "LoneCrAtEnd", "a\r", { "a" } },
+        SplitCase { "LoneCr", "a\rb", { "a", "b" } }, SplitCase { "LoneCrAtEnd", "a\r", { "a" } },
         SplitCase { "TwoCrs", "\r\r", { "", "" } },
         SplitCase { "CrCrLf", "a\r\r\nb", { "a", "", "b" } },
         SplitCase { "LoneLfIsOrdinary", "a\nb", { "a\nb" } },

@@ -4,8 +4,7 @@
 
 QtEventLoop::QtEventLoop(std::chrono::milliseconds interval)
     : interval_(interval)
-{
-}
+{ }
 
 void QtEventLoop::Yield()
 {

@@ -19,8 +19,7 @@ class QtInputFile final : public platform::InputFile
 public:
     explicit QtInputFile(const QString& path)
         : file_(path)
-    {
-    }
+    { }
 
     bool Open(std::u16string& error)
     {
@@ -73,7 +72,8 @@ bool QtFiles::IsOrdinaryFile(const std::u16string& path)
     return QFileInfo(ToQString(path)).isFile();
 }
 
-std::unique_ptr<platform::InputFile> QtFiles::OpenRead(const std::u16string& path, std::u16string& error)
+std::unique_ptr<platform::InputFile> QtFiles::OpenRead(
+    const std::u16string& path, std::u16string& error)
 {
     auto file = std::make_unique<QtInputFile>(ToQString(path));
     if (!file->Open(error))

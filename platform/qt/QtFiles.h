@@ -12,8 +12,10 @@ public:
     std::u16string DataDirectory() override;
     std::u16string Join(const std::u16string& dir, const std::u16string& name) override;
     bool IsOrdinaryFile(const std::u16string& path) override;
-    std::unique_ptr<platform::InputFile> OpenRead(const std::u16string& path, std::u16string& error) override;
-    bool WriteAll(const std::u16string& path, std::string_view bytes, std::u16string& error) override;
+    std::unique_ptr<platform::InputFile> OpenRead(
+        const std::u16string& path, std::u16string& error) override;
+    bool WriteAll(
+        const std::u16string& path, std::string_view bytes, std::u16string& error) override;
 
     // programDir when it is a directory that can be written; otherwise the user's configuration
     // directory for this application, created when missing (programDir when there is none).

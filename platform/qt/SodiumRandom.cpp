@@ -51,8 +51,8 @@ float SodiumRandom::Next()
         Refill();
     const unsigned char* p = buffer_.data() + used_;
     used_ += 4;
-    const std::uint32_t bits = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16
-        | std::uint32_t(p[3]) << 24;
+    const std::uint32_t bits = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8
+        | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
     return static_cast<float>(bits >> 8) / 16777216.0f;
 }
 

@@ -6,13 +6,15 @@
 
 namespace {
 
-struct CodeCase {
+struct CodeCase
+{
     const char* name;
     std::string bytes;
     std::u16string text;
 };
 
-class Cp1251Cases : public testing::TestWithParam<CodeCase> { };
+class Cp1251Cases : public testing::TestWithParam<CodeCase>
+{ };
 
 TEST_P(Cp1251Cases, DecodeAndEncode)
 {
@@ -27,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(CodePage, Cp1251Cases,
         CodeCase { "Nul", std::string("a\0b", 3), std::u16string(u"a\0b", 3) },
         CodeCase { "CyrillicAlphabetEnds", "\xC0\xDF\xE0\xFF", u"АЯая" },
         CodeCase { "Yo", "\xA8\xB8", u"Ёё" },
-        CodeCase { "UkrainianAndBelarusian", "\xA5\xB4\xAA\xBA\xB2\xB3\xAF\xBF\xA1\xA2", u"ҐґЄєІіЇїЎў" },
+        CodeCase {
+            "UkrainianAndBelarusian", "\xA5\xB4\xAA\xBA\xB2\xB3\xAF\xBF\xA1\xA2", u"ҐґЄєІіЇїЎў" },
         CodeCase { "SerbianAndMacedonian", "\x80\x90\x8C\x9C\x8D\x9D\xA3\xBC", u"ЂђЊњЌќЈј" },
         CodeCase { "Punctuation", "\x85\x96\x97\xAB\xBB\xB9\x99\x88\xA0", u"…–—«»№™€\u00A0" },
         CodeCase { "UnassignedByteKeepsItsValue", "\x98", u"\u0098" }),

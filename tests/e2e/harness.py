@@ -243,6 +243,10 @@ class Session:
     def click(self, window, x, y):
         """A left click at (x, y) of the window's inner area, the pointer arriving first."""
         left, top, _, _ = self.geometry(window)
+        # Two motion events, as a hand on a mouse makes at least: the first may go to a button
+        # that still holds the pointer capture and lets it go, the second reaches the target.
+        self.run("xdotool", "mousemove", "--sync", str(left + x - 2), str(top + y))
+        time.sleep(0.1)
         self.run("xdotool", "mousemove", "--sync", str(left + x), str(top + y))
         time.sleep(0.15)
         self.run("xdotool", "mousedown", "1")

@@ -2,6 +2,7 @@
 
 #include "platform/ClassicSysColors.h"
 #include "platform/ControlHost.h"
+#include "platform/MemoryPropertyBag.h"
 #include "platform/PixelSurface.h"
 #include "xpbutton/Colors.h"
 #include "xpbutton/XpB.h"
@@ -26,7 +27,37 @@ public:
         std::int32_t TextColor = 0;
     };
 
+    struct LineCall
+    {
+        std::int32_t X1, Y1, X2, Y2, Colour;
+    };
+    struct StateCall
+    {
+        std::int32_t X, Y;
+        std::uint32_t Flags;
+    };
+
     using PixelSurface::PixelSurface;
+
+    void Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t colour) override
+    {
+        Lines.push_back({ x1, y1, x2, y2, colour });
+        PixelSurface::Line(x1, y1, x2, y2, colour);
+    }
+
+    void DrawState(const platform::Picture& picture, std::int32_t x, std::int32_t y, std::uint32_t flags) override
+    {
+        States.push_back({ x, y, flags });
+        PixelSurface::DrawState(picture, x, y, flags);
+    }
+
+    // Forgets what earlier paints recorded.
+    void Forget()
+    {
+        Calls.clear();
+        Lines.clear();
+        States.clear();
+    }
 
     std::int32_t DrawTextEx(const std::u16string& text, platform::Rect& r, std::uint32_t flags,
         platform::TextParams& params) override
@@ -44,6 +75,8 @@ public:
     std::int32_t TextWidth = 40;
     std::int32_t TextHeight = 13;
     std::vector<Call> Calls;
+    std::vector<LineCall> Lines;
+    std::vector<StateCall> States;
 };
 
 // A host with in-memory surfaces. Setting the outer size in twips resizes the surface (15 twips
@@ -118,3 +151,38 @@ inline platform::PicturePtr SolidPicture(std::int32_t type, std::int32_t size, s
     picture->Pixels.assign(static_cast<std::size_t>(size * size), argb);
     return picture;
 }
+
+// A button on a fake host of the given size, its stored settings read from bag (which lays it out
+// and paints it once).
+struct Button
+{
+    Button(std::int32_t width, std::int32_t height, platform::MemoryPropertyBag bag = {})
+        : Host(width, height)
+        , Control(Host)
+    {
+        Host.Control = &Control;
+        Control.ReadProperties(bag);
+    }
+    const XpBFields& F() const { return Control.Fields(); }
+    std::int32_t Pixel(std::int32_t x, std::int32_t y) const { return Host.Surface.GetPixel(x, y); }
+
+    // The pointer moves onto the button with these mouse buttons held (0: none).
+    void MoveOver(std::int16_t buttons = 0)
+    {
+        std::int16_t shift = 0;
+        float x = 1;
+        float y = 1;
+        Control.MouseMove(buttons, shift, x, y);
+    }
+    void Press()
+    {
+        std::int16_t button = 1;
+        std::int16_t shift = 0;
+        float x = 1;
+        float y = 1;
+        Control.MouseDown(button, shift, x, y);
+    }
+
+    FakeHost Host;
+    XpB Control;
+};

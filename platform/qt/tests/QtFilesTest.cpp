@@ -54,7 +54,8 @@ protected:
 
     QStringList Entries() const
     {
-        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 };
 
@@ -132,8 +133,9 @@ TEST_F(QtFilesTest, OnlyAnOrdinaryFileCounts)
     ASSERT_TRUE(QFile::link(dir.filePath("nowhere"), dir.filePath("broken")));
     ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0644), 0);
 
-    const std::pair<const char*, bool> cases[] = { { "file", true }, { "empty", true }, { "link", true },
-        { "directory", false }, { "broken", false }, { "fifo", false }, { "missing", false } };
+    const std::pair<const char*, bool> cases[]
+        = { { "file", true }, { "empty", true }, { "link", true }, { "directory", false },
+              { "broken", false }, { "fifo", false }, { "missing", false } };
     for (const auto& [name, ordinary] : cases)
         EXPECT_EQ(files.IsOrdinaryFile(Path(name)), ordinary) << name;
 }

@@ -32,23 +32,29 @@ from raster import (
 SHEET = Material(outline="#4c586a", light="#ffffff", body="#ffffff", shade="#d9e0ea")
 SHEET_FOLD = "#c9d2de"
 SHEET_LINE = "#8ea4c2"
-GREEN = Material(outline="#165a1c", light="#9be27c", body="#45b337", shade="#2a8a26", highlight="#d4f7bf")
-RED = Material(outline="#6e1010", light="#ff8f7f", body="#e0392b", shade="#ad1d16", highlight="#ffc9bf")
+GREEN = Material(
+    outline="#165a1c", light="#9be27c", body="#45b337", shade="#2a8a26", highlight="#d4f7bf"
+)
+RED = Material(
+    outline="#6e1010", light="#ff8f7f", body="#e0392b", shade="#ad1d16", highlight="#ffc9bf"
+)
 YELLOW = Material(outline="#8a5f0c", light="#fff3b4", body="#fbd45a", shade="#dba52e")
-STEEL = Material(outline="#363e4a", light="#f4f7fa", body="#b9c3cf", shade="#7d8896", highlight="#ffffff")
-IRON = Material(outline="#2c323b", light="#c9d0d9", body="#8c96a3", shade="#5d6673", highlight="#e6eaef")
+STEEL = Material(
+    outline="#363e4a", light="#f4f7fa", body="#b9c3cf", shade="#7d8896", highlight="#ffffff"
+)
+IRON = Material(
+    outline="#2c323b", light="#c9d0d9", body="#8c96a3", shade="#5d6673", highlight="#e6eaef"
+)
 WOOD = Material(outline="#552c0c", light="#eaa866", body="#c47a34", shade="#93531e")
-GOLD = Material(outline="#6b4208", light="#ffe58a", body="#f2b630", shade="#c98615", highlight="#fff6cc")
+GOLD = Material(
+    outline="#6b4208", light="#ffe58a", body="#f2b630", shade="#c98615", highlight="#fff6cc"
+)
 KEYHOLE = "#4a2c05"
 TILE = Material(outline="#4a4f57", light="#f4f4f4", body="#c9cacc", shade="#8f9399")
 WINDOW_FRAME = "#2b3d5e"
 TITLE_TOP, TITLE_BOTTOM = "#5b8ef0", "#1f4fb8"
 
 BUTTON_FACE = "#d4d0c8"
-
-
-def grid(c, rows, palette, dx=0, dy=0):
-    c.grid(rows, palette, dx, dy)
 
 
 # --- 16 x 16 button pictures ---------------------------------------------------------------
@@ -60,7 +66,9 @@ def sheet(c, x0, y0, x1, y1, fold, lines):
     fx = x1 - fold
     cut = Mask((x, y) for x in range(fx + 1, x1 + 1) for y in range(y0, y1) if x - fx > y - y0)
     c.paint(rect(x0, y0, x1, y1) - cut, SHEET)
-    flap = Mask((x, y) for x in range(fx, x1 + 1) for y in range(y0, y0 + fold + 1) if x - fx <= y - y0)
+    flap = Mask(
+        (x, y) for x in range(fx, x1 + 1) for y in range(y0, y0 + fold + 1) if x - fx <= y - y0
+    )
     c.fill(flap, SHEET_FOLD)
     c.fill(flap.border(), SHEET.outline)
     for y, (a, b) in lines.items():
@@ -77,7 +85,8 @@ def draw_add():
     sheet_with_lines(c)
     x0, y0, size, arm = 6, 6, 10, 4
     a = (size - arm) // 2
-    plus = rect(x0 + a, y0, x0 + a + arm - 1, y0 + size - 1) | rect(x0, y0 + a, x0 + size - 1, y0 + a + arm - 1)
+    upright = rect(x0 + a, y0, x0 + a + arm - 1, y0 + size - 1)
+    plus = upright | rect(x0, y0 + a, x0 + size - 1, y0 + a + arm - 1)
     c.paint(plus, GREEN)
     c.put(x0 + a + 1, y0 + 1, GREEN.highlight)
     return c
@@ -125,7 +134,8 @@ def draw_confirm():
 def burst(c, cx, cy):
     """A sparkle around (cx, cy): a small body, long rays on the axes, short ones on the
     diagonals; each quarter lit as a facet seen from the top left."""
-    fill = {(dx, dy) for dx in range(-2, 3) for dy in range(-2, 3) if abs(dx) + abs(dy) <= 2 or max(abs(dx), abs(dy)) <= 1}
+    near = range(-2, 3)
+    fill = {(dx, dy) for dx in near for dy in near if abs(dx) + abs(dy) <= 2}
     for k in range(1, 5):
         fill |= {(0, k), (0, -k), (k, 0), (-k, 0)}
     for k in range(1, 3):
@@ -134,15 +144,15 @@ def burst(c, cx, cy):
     for x, y in shape.grown():
         if (x, y) not in shape:
             # Lighter than the other outlines: the sparkle should glow, not sit in a cage.
-            colour = "#237a22"
+            colour = "#1f7a1f"
         elif (x, y) == (0, 0):
-            colour = GREEN.highlight
+            colour = "#f4ffe8"
         elif x <= 0 and y <= 0:
-            colour = GREEN.light
+            colour = GREEN.highlight
         elif x >= 0 and y >= 0:
-            colour = GREEN.shade
-        else:
             colour = GREEN.body
+        else:
+            colour = "#6fd052"
         c.put(cx + x, cy + y, colour)
 
 
@@ -169,8 +179,13 @@ def draw_exit():
     )
     c.paint(tile, face)
     cx, cy = 12.0, 12.6
-    ring = sample(24, 24, lambda x, y: 4.0 <= math.hypot(x - cx, y - cy) <= 6.6
-                  and abs(math.degrees(math.atan2(x - cx, cy - y))) >= 36)
+
+    def on_ring(x, y):
+        # Open for 36 degrees either side of the top, where the bar comes through.
+        gap = abs(math.degrees(math.atan2(x - cx, cy - y))) < 36
+        return 4.0 <= math.hypot(x - cx, y - cy) <= 6.6 and not gap
+
+    ring = sample(24, 24, on_ring)
     bar = stroke(24, 24, [(cx, 4.6), (cx, 11.6)], 2.6)
     symbol = ring | bar
     c.fill(symbol.shifted(1, 1), "#7a0f0a")
@@ -188,8 +203,8 @@ def wrench(w, h, a, b, width, head, jaw):
     ux, uy = ux / n, uy / n
     handle = stroke(w, h, [a, (b[0] - ux * head * 0.6, b[1] - uy * head * 0.6)], width)
     ring = disc(w, h, b[0], b[1], head)
-    slot = stroke(w, h, [(b[0] - ux * head * 0.15, b[1] - uy * head * 0.15), (b[0] + ux * head * 2, b[1] + uy * head * 2)],
-                  jaw, square=True)
+    mouth = [(b[0] - ux * head * t, b[1] - uy * head * t) for t in (0.15, -2)]
+    slot = stroke(w, h, mouth, jaw, square=True)
     return (handle | ring) - slot
 
 
@@ -198,8 +213,11 @@ def slab(w, h, cx, cy, ux, uy, half_length, half_width):
     n = math.hypot(ux, uy)
     ux, uy = ux / n, uy / n
     vx, vy = -uy, ux
-    corners = [(cx + sx * ux * half_length + sy * vx * half_width, cy + sx * uy * half_length + sy * vy * half_width)
-               for sx, sy in ((1, 1), (-1, 1), (-1, -1), (1, -1))]
+    corners = [
+        (cx + sx * ux * half_length + sy * vx * half_width,
+         cy + sx * uy * half_length + sy * vy * half_width)
+        for sx, sy in ((1, 1), (-1, 1), (-1, -1), (1, -1))
+    ]
     return polygon(w, h, corners)
 
 
@@ -247,10 +265,11 @@ WRENCH_16 = [
 def draw_setup(size):
     c = Canvas(size, size)
     if size == 16:
-        grid(c, WRENCH_16, {"S": STEEL.outline, "s": STEEL.light, "m": STEEL.body, "n": STEEL.shade})
+        c.grid(WRENCH_16, {"S": STEEL.outline, "s": STEEL.light, "m": STEEL.body, "n": STEEL.shade})
         return c
     s = size / 32
-    c.paint(wrench(size, size, (4.0 * s, 28.0 * s), (21.5 * s, 10.5 * s), 5.6 * s, 7.2 * s, 4.6 * s), STEEL)
+    spanner = wrench(size, size, (4 * s, 28 * s), (21.5 * s, 10.5 * s), 5.6 * s, 7.2 * s, 4.6 * s)
+    c.paint(spanner, STEEL)
     return c
 
 
@@ -275,13 +294,23 @@ PADLOCK_16 = [
 ]
 
 
+# The padlock in units of the icon's side, shared by the raster sizes and the SVG.
+TILE_RADIUS = 0.16
+BOW_X, BOW_Y, BOW_OUTER, BOW_INNER, BOW_FOOT = 0.5, 0.40, 0.25, 0.145, 0.56
+BODY = (0.17, 0.46, 0.83, 0.90, 0.07)  # left, top, right, bottom, corner radius
+KEY_X, KEY_Y, KEY_R = 0.5, 0.63, 0.07
+KEY_SLOT = ((0.47, 0.64), (0.53, 0.64), (0.555, 0.79), (0.445, 0.79))
+TILE_TOP, TILE_BOTTOM = "#d8d9db", "#b9babd"
+GOLD_TOP, GOLD_BOTTOM = "#f7c443", "#e5a21f"
+
+
 def padlock(size):
-    """The padlock on a grey tile, from geometry in units of the icon's size."""
+    """The padlock on a grey tile at any size from 32 pixels up."""
     c = Canvas(size, size)
     s = size
     line = max(1, round(size / 40))
     rim = max(1, round(size / 24))
-    # Window icons keep to 16 colours: no gradient below 48 pixels.
+    # The window icons keep to 16 colours: no gradient below 48 pixels.
     steps = size // 16 if size >= 48 else 0
 
     def banded(top, bottom, y0, y1):
@@ -294,27 +323,28 @@ def padlock(size):
 
         return at
 
-    tile = round_box(s, s, 0, 0, s, s, 0.16 * s)
-    c.paint(tile, Material(TILE.outline, TILE.light, banded("#d8d9db", "#b9babd", 0, 1), TILE.shade), line, rim)
+    tile = round_box(s, s, 0, 0, s, s, TILE_RADIUS * s)
+    face = Material(TILE.outline, TILE.light, banded(TILE_TOP, TILE_BOTTOM, 0, 1), TILE.shade)
+    c.paint(tile, face, line, rim)
 
-    cx, cy, ro, ri = 0.5, 0.40, 0.25, 0.145
-
-    def shackle(x, y):
+    def on_bow(x, y):
         x, y = x / s, y / s
-        if y <= cy:
-            return ri <= math.hypot(x - cx, y - cy) <= ro
-        return y <= 0.56 and ri <= abs(x - cx) <= ro
+        if y <= BOW_Y:
+            return BOW_INNER <= math.hypot(x - BOW_X, y - BOW_Y) <= BOW_OUTER
+        return y <= BOW_FOOT and BOW_INNER <= abs(x - BOW_X) <= BOW_OUTER
 
-    bow = sample(s, s, shackle)
+    bow = sample(s, s, on_bow)
     c.paint(bow, STEEL, line, rim)
 
-    body = round_box(s, s, 0.17 * s, 0.46 * s, 0.83 * s, 0.90 * s, 0.07 * s)
+    left, top, right, bottom, radius = BODY
+    body = round_box(s, s, left * s, top * s, right * s, bottom * s, radius * s)
     if size >= 48:
         c.fill(body.shifted(rim, rim) - body - bow, TILE.shade)
-    c.paint(body, Material(GOLD.outline, GOLD.light, banded("#f7c443", "#e5a21f", 0.46, 0.9), GOLD.shade), line, rim)
-    hole = disc(s, s, 0.5 * s, 0.63 * s, 0.07 * s) | polygon(
-        s, s, [(0.47 * s, 0.64 * s), (0.53 * s, 0.64 * s), (0.555 * s, 0.79 * s), (0.445 * s, 0.79 * s)]
-    )
+    gold_body = banded(GOLD_TOP, GOLD_BOTTOM, top, bottom)
+    gold = Material(GOLD.outline, GOLD.light, gold_body, GOLD.shade)
+    c.paint(body, gold, line, rim)
+    hole = disc(s, s, KEY_X * s, KEY_Y * s, KEY_R * s)
+    hole = hole | polygon(s, s, [(x * s, y * s) for x, y in KEY_SLOT])
     c.fill(hole, KEYHOLE)
     return c
 
@@ -328,39 +358,57 @@ def draw_main(size):
         "S": STEEL.outline, "s": STEEL.light, "m": STEEL.body, "n": STEEL.shade,
         "O": GOLD.outline, "Y": GOLD.light, "y": GOLD.body, "o": GOLD.shade, "k": KEYHOLE,
     }
-    grid(c, PADLOCK_16, palette)
+    c.grid(PADLOCK_16, palette)
     return c
 
 
-def padlock_svg():
-    """The launcher icon, the same padlock as the window icon, in plain SVG."""
-    return """<?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+def padlock_svg(side=256):
+    """The launcher icon: the padlock of the window icon in plain SVG, with smooth gradients
+    where the pixel sizes have bands."""
+
+    def u(v):
+        return "%g" % round(v * side, 2)
+
+    left, top, right, bottom, radius = BODY
+    bow_mid = (BOW_OUTER + BOW_INNER) / 2
+    bow_path = "M %s %s V %s A %s %s 0 0 1 %s %s V %s" % (
+        u(BOW_X - bow_mid), u(BOW_FOOT), u(BOW_Y), u(bow_mid), u(bow_mid),
+        u(BOW_X + bow_mid), u(BOW_Y), u(BOW_FOOT),
+    )
+    slot = " ".join("%s,%s" % (u(x), u(y)) for x, y in KEY_SLOT)
+    line = side / 40
+    return f"""<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="{side}" height="{side}" viewBox="0 0 {side} {side}">
   <title>passgen</title>
   <defs>
     <linearGradient id="tile" x1="0" y1="0" x2="0" y2="1">
-      <stop offset="0" stop-color="#e2e3e5"/>
-      <stop offset="1" stop-color="#b3b4b7"/>
+      <stop offset="0" stop-color="{TILE_TOP}"/>
+      <stop offset="1" stop-color="{TILE_BOTTOM}"/>
     </linearGradient>
     <linearGradient id="steel" x1="0" y1="0" x2="1" y2="0">
-      <stop offset="0" stop-color="#f4f7fa"/>
-      <stop offset="0.45" stop-color="#b9c3cf"/>
-      <stop offset="1" stop-color="#7d8896"/>
+      <stop offset="0" stop-color="{STEEL.light}"/>
+      <stop offset="0.45" stop-color="{STEEL.body}"/>
+      <stop offset="1" stop-color="{STEEL.shade}"/>
     </linearGradient>
     <linearGradient id="gold" x1="0" y1="0" x2="0" y2="1">
-      <stop offset="0" stop-color="#ffe58a"/>
-      <stop offset="0.2" stop-color="#f7c443"/>
-      <stop offset="1" stop-color="#d9951a"/>
+      <stop offset="0" stop-color="{GOLD.light}"/>
+      <stop offset="0.15" stop-color="{GOLD_TOP}"/>
+      <stop offset="1" stop-color="{GOLD_BOTTOM}"/>
     </linearGradient>
   </defs>
-  <rect x="4" y="4" width="248" height="248" rx="40" fill="url(#tile)" stroke="#4a4f57" stroke-width="8"/>
-  <rect x="12" y="12" width="232" height="232" rx="32" fill="none" stroke="#f4f4f4" stroke-width="4" opacity="0.8"/>
-  <path d="M 71 144 V 102 A 57 57 0 0 1 185 102 V 144" fill="none" stroke="#363e4a" stroke-width="34"/>
-  <path d="M 71 144 V 102 A 57 57 0 0 1 185 102 V 144" fill="none" stroke="url(#steel)" stroke-width="22"/>
-  <rect x="51" y="124" width="170" height="112" rx="18" fill="#8f9399" opacity="0.6"/>
-  <rect x="45" y="118" width="166" height="110" rx="18" fill="url(#gold)" stroke="#6b4208" stroke-width="6"/>
-  <path d="M 54 130 H 202" stroke="#fff6cc" stroke-width="4" stroke-linecap="round" opacity="0.9"/>
-  <path d="M 128 143 a 18 18 0 0 1 10 33 l 5 27 h -30 l 5 -27 a 18 18 0 0 1 10 -33 z" fill="#4a2c05"/>
+  <rect x="{u(0)}" y="{u(0)}" width="{u(1)}" height="{u(1)}" rx="{u(TILE_RADIUS)}" fill="{TILE.outline}"/>
+  <rect x="{line:g}" y="{line:g}" width="{side - 2 * line:g}" height="{side - 2 * line:g}"
+        rx="{TILE_RADIUS * side - line:g}" fill="url(#tile)" stroke="{TILE.light}" stroke-width="{line:g}"/>
+  <path d="{bow_path}" fill="none" stroke="{STEEL.outline}" stroke-width="{u(BOW_OUTER - BOW_INNER)}"/>
+  <path d="{bow_path}" fill="none" stroke="url(#steel)" stroke-width="{u(BOW_OUTER - BOW_INNER - 2 * line / side)}"/>
+  <rect x="{u(left + 0.04)}" y="{u(top + 0.04)}" width="{u(right - left)}" height="{u(bottom - top)}"
+        rx="{u(radius)}" fill="{TILE.shade}" opacity="0.6"/>
+  <rect x="{u(left)}" y="{u(top)}" width="{u(right - left)}" height="{u(bottom - top)}"
+        rx="{u(radius)}" fill="{GOLD.outline}"/>
+  <rect x="{u(left + line / side)}" y="{u(top + line / side)}" width="{u(right - left - 2 * line / side)}"
+        height="{u(bottom - top - 2 * line / side)}" rx="{u(radius - line / side)}" fill="url(#gold)"/>
+  <circle cx="{u(KEY_X)}" cy="{u(KEY_Y)}" r="{u(KEY_R)}" fill="{KEYHOLE}"/>
+  <polygon points="{slot}" fill="{KEYHOLE}"/>
 </svg>
 """
 

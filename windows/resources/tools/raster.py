@@ -53,7 +53,8 @@ class Mask:
 
     def grown(self):
         """The mask with its 4-neighbours: room for an outline around pixels that are all fill."""
-        return Mask(self.pixels | {(x + dx, y + dy) for x, y in self.pixels for dx, dy in NEIGHBOURS4})
+        around = {(x + dx, y + dy) for x, y in self.pixels for dx, dy in NEIGHBOURS4}
+        return Mask(self.pixels | around)
 
     def border(self):
         """Pixels of the mask with a 4-neighbour outside it: a thin, 8-connected outline."""
@@ -290,7 +291,8 @@ def png_bytes(canvas, background=None):
 
     def chunk(kind, data):
         body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+        crc = struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+        return struct.pack(">I", len(data)) + body + crc
 
     header = struct.pack(">IIBBBBB", canvas.w, canvas.h, 8, 6, 0, 0, 0)
     return (
