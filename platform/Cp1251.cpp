@@ -28,6 +28,16 @@ constexpr std::array<char16_t, 128> kHigh = {
     // clang-format on
 };
 
+// Every byte, without a branch: Cyrillic text mixes both halves unpredictably.
+constexpr std::array<char16_t, 256> kDecode = [] {
+    std::array<char16_t, 256> t {};
+    for (unsigned b = 0; b < 128; ++b)
+        t[b] = static_cast<char16_t>(b);
+    for (unsigned i = 0; i < kHigh.size(); ++i)
+        t[128 + i] = kHigh[i];
+    return t;
+}();
+
 // Unicode to byte for the whole BMP; 0 marks a character the code page lacks (U+0000 itself
 // is handled before the lookup).
 const std::array<std::uint8_t, 65536>& ReverseTable()
@@ -48,10 +58,8 @@ const std::array<std::uint8_t, 65536>& ReverseTable()
 std::u16string Cp1251::Decode(std::string_view bytes) const
 {
     std::u16string text(bytes.size(), u'\0');
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        auto b = static_cast<unsigned char>(bytes[i]);
-        text[i] = b < 128 ? char16_t(b) : kHigh[b - 128];
-    }
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        text[i] = kDecode[static_cast<unsigned char>(bytes[i])];
     return text;
 }
 

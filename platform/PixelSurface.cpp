@@ -29,16 +29,23 @@ std::int64_t MinorOffset(std::int64_t k, std::int64_t minor, std::int64_t major)
 
 } // namespace
 
-PixelSurface::PixelSurface(std::int32_t width, std::int32_t height) { SetSize(width, height); }
+PixelSurface::PixelSurface(std::int32_t width, std::int32_t height)
+{
+    SetSize(width, height);
+}
 
 void PixelSurface::SetSize(std::int32_t width, std::int32_t height)
 {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), ToPixel(backColor_));
+    pixels_.assign(
+        static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), ToPixel(backColor_));
 }
 
-const SysColors& PixelSurface::Colors() const { return colors_ ? *colors_ : ClassicSysColors::Instance(); }
+const SysColors& PixelSurface::Colors() const
+{
+    return colors_ ? *colors_ : ClassicSysColors::Instance();
+}
 
 std::uint32_t PixelSurface::ToPixel(std::int32_t colour) const
 {
@@ -49,10 +56,14 @@ std::uint32_t PixelSurface::ToPixel(std::int32_t colour) const
 
 std::int32_t PixelSurface::FromPixel(std::uint32_t pixel)
 {
-    return static_cast<std::int32_t>((pixel >> 16 & 0xFFu) | (pixel & 0xFF00u) | (pixel & 0xFFu) << 16);
+    return static_cast<std::int32_t>(
+        (pixel >> 16 & 0xFFu) | (pixel & 0xFF00u) | (pixel & 0xFFu) << 16);
 }
 
-void PixelSurface::Clear() { std::fill(pixels_.begin(), pixels_.end(), ToPixel(backColor_)); }
+void PixelSurface::Clear()
+{
+    std::fill(pixels_.begin(), pixels_.end(), ToPixel(backColor_));
+}
 
 void PixelSurface::ShowNow()
 {
@@ -67,7 +78,8 @@ void PixelSurface::Put(std::int64_t x, std::int64_t y, std::uint32_t pixel)
     pixels_[static_cast<std::size_t>(y * width_ + x)] = pixel;
 }
 
-void PixelSurface::Fill(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, std::uint32_t pixel)
+void PixelSurface::Fill(std::int64_t left, std::int64_t top, std::int64_t right,
+    std::int64_t bottom, std::uint32_t pixel)
 {
     left = std::max<std::int64_t>(left, 0);
     top = std::max<std::int64_t>(top, 0);
@@ -77,11 +89,13 @@ void PixelSurface::Fill(std::int64_t left, std::int64_t top, std::int64_t right,
         return;
     for (std::int64_t y = top; y < bottom; ++y) {
         auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y * width_);
-        std::fill(row + static_cast<std::ptrdiff_t>(left), row + static_cast<std::ptrdiff_t>(right), pixel);
+        std::fill(row + static_cast<std::ptrdiff_t>(left), row + static_cast<std::ptrdiff_t>(right),
+            pixel);
     }
 }
 
-void PixelSurface::Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t colour)
+void PixelSurface::Line(
+    std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t colour)
 {
     const std::uint32_t pixel = ToPixel(colour);
     const std::int64_t dx = std::int64_t { x2 } - x1;
@@ -111,7 +125,8 @@ void PixelSurface::Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
     }
     for (std::int64_t k = first; k <= last; ++k) {
         const std::int64_t major = start + dir * k;
-        const std::int64_t minor = minorStart + minorDir * MinorOffset(k, xMajor ? ady : adx, steps);
+        const std::int64_t minor
+            = minorStart + minorDir * MinorOffset(k, xMajor ? ady : adx, steps);
         if (xMajor)
             Put(major, minor, pixel);
         else
@@ -119,7 +134,8 @@ void PixelSurface::Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
     }
 }
 
-void PixelSurface::Box(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t colour)
+void PixelSurface::Box(
+    std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t colour)
 {
     const std::uint32_t pixel = ToPixel(colour);
     const std::int64_t l = std::min(x1, x2);
@@ -132,13 +148,17 @@ void PixelSurface::Box(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
     Fill(r, t, r + 1, b + 1, pixel);
 }
 
-void PixelSurface::FilledBox(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t colour)
+void PixelSurface::FilledBox(
+    std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t colour)
 {
-    Fill(std::min(x1, x2), std::min(y1, y2), std::int64_t { std::max(x1, x2) } + 1, std::int64_t { std::max(y1, y2) } + 1,
-        ToPixel(colour));
+    Fill(std::min(x1, x2), std::min(y1, y2), std::int64_t { std::max(x1, x2) } + 1,
+        std::int64_t { std::max(y1, y2) } + 1, ToPixel(colour));
 }
 
-void PixelSurface::FillRect(const Rect& r, std::int32_t colour) { Fill(r.Left, r.Top, r.Right, r.Bottom, ToPixel(colour)); }
+void PixelSurface::FillRect(const Rect& r, std::int32_t colour)
+{
+    Fill(r.Left, r.Top, r.Right, r.Bottom, ToPixel(colour));
+}
 
 void PixelSurface::FrameRect(const Rect& r, std::int32_t colour)
 {
@@ -153,13 +173,17 @@ void PixelSurface::FrameRect(const Rect& r, std::int32_t colour)
     Fill(right - 1, r.Top, right, bottom, pixel);
 }
 
-void PixelSurface::SetPixel(std::int32_t x, std::int32_t y, std::int32_t colour) { Put(x, y, ToPixel(colour)); }
+void PixelSurface::SetPixel(std::int32_t x, std::int32_t y, std::int32_t colour)
+{
+    Put(x, y, ToPixel(colour));
+}
 
 std::int32_t PixelSurface::GetPixel(std::int32_t x, std::int32_t y) const
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return NoColour;
-    return FromPixel(pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)]);
+    return FromPixel(pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)
+        + static_cast<std::size_t>(x)]);
 }
 
 void PixelSurface::DrawFocusRect(const Rect& r)
@@ -198,7 +222,8 @@ bool PixelSurface::Sample(const Picture& picture, double u, double v, std::uint3
     const double py = std::floor(v / pictureScale_);
     if (px < 0 || py < 0 || px >= picture.Width || py >= picture.Height)
         return false;
-    const std::size_t index = static_cast<std::size_t>(py) * static_cast<std::size_t>(picture.Width) + static_cast<std::size_t>(px);
+    const std::size_t index = static_cast<std::size_t>(py) * static_cast<std::size_t>(picture.Width)
+        + static_cast<std::size_t>(px);
     if (index >= picture.Pixels.size())
         return false;
     argb = picture.Pixels[index];
@@ -226,8 +251,9 @@ void PixelSurface::Blend(std::int64_t x, std::int64_t y, std::uint32_t argb)
     dst = out;
 }
 
-void PixelSurface::PaintPicture(const Picture& picture, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
-    std::int32_t sx, std::int32_t sy, std::int32_t sw, std::int32_t sh)
+void PixelSurface::PaintPicture(const Picture& picture, std::int32_t x, std::int32_t y,
+    std::int32_t w, std::int32_t h, std::int32_t sx, std::int32_t sy, std::int32_t sw,
+    std::int32_t sh)
 {
     if (w <= 0 || h <= 0)
         return;
@@ -247,7 +273,8 @@ void PixelSurface::PaintPicture(const Picture& picture, std::int32_t x, std::int
     }
 }
 
-void PixelSurface::DrawState(const Picture& picture, std::int32_t x, std::int32_t y, std::uint32_t flags)
+void PixelSurface::DrawState(
+    const Picture& picture, std::int32_t x, std::int32_t y, std::uint32_t flags)
 {
     const auto w = static_cast<std::int32_t>(std::lround(picture.Width * pictureScale_));
     const auto h = static_cast<std::int32_t>(std::lround(picture.Height * pictureScale_));
@@ -255,30 +282,37 @@ void PixelSurface::DrawState(const Picture& picture, std::int32_t x, std::int32_
         PaintPicture(picture, x, y, w, h, 0, 0, w, h);
         return;
     }
-    std::vector<bool> shape(static_cast<std::size_t>(std::max(w, 0)) * static_cast<std::size_t>(std::max(h, 0)));
+    std::vector<bool> shape(
+        static_cast<std::size_t>(std::max(w, 0)) * static_cast<std::size_t>(std::max(h, 0)));
     for (std::int32_t row = 0; row < h; ++row) {
         for (std::int32_t col = 0; col < w; ++col) {
             std::uint32_t argb = 0;
             if (!Sample(picture, col + 0.5, row + 0.5, argb) || (argb >> 24) < ShapeAlpha)
                 continue;
-            const std::int64_t luminance
-                = (299 * std::int64_t { argb >> 16 & 0xFF } + 587 * std::int64_t { argb >> 8 & 0xFF } + 114 * std::int64_t { argb & 0xFF })
+            const std::int64_t luminance = (299 * std::int64_t { argb >> 16 & 0xFF }
+                                               + 587 * std::int64_t { argb >> 8 & 0xFF }
+                                               + 114 * std::int64_t { argb & 0xFF })
                 / 1000;
-            shape[static_cast<std::size_t>(row) * static_cast<std::size_t>(w) + static_cast<std::size_t>(col)] = luminance < ShapeLuminance;
+            shape[static_cast<std::size_t>(row) * static_cast<std::size_t>(w)
+                + static_cast<std::size_t>(col)]
+                = luminance < ShapeLuminance;
         }
     }
     const auto stamp = [&](std::int64_t ox, std::int64_t oy, std::uint32_t pixel) {
         for (std::int32_t row = 0; row < h; ++row)
             for (std::int32_t col = 0; col < w; ++col)
-                if (shape[static_cast<std::size_t>(row) * static_cast<std::size_t>(w) + static_cast<std::size_t>(col)])
+                if (shape[static_cast<std::size_t>(row) * static_cast<std::size_t>(w)
+                        + static_cast<std::size_t>(col)])
                     Put(ox + col, oy + row, pixel);
     };
-    stamp(std::int64_t { x } + 1, std::int64_t { y } + 1, ToPixel(Colors().GetSysColor(BtnHighlight)));
+    stamp(std::int64_t { x } + 1, std::int64_t { y } + 1,
+        ToPixel(Colors().GetSysColor(BtnHighlight)));
     stamp(x, y, ToPixel(Colors().GetSysColor(BtnShadow)));
 }
 
-void PixelSurface::TransparentBlt(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, const Surface& source,
-    std::int32_t sx, std::int32_t sy, std::int32_t sw, std::int32_t sh, std::int32_t transparent)
+void PixelSurface::TransparentBlt(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+    const Surface& source, std::int32_t sx, std::int32_t sy, std::int32_t sw, std::int32_t sh,
+    std::int32_t transparent)
 {
     if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0)
         return;
@@ -292,7 +326,8 @@ void PixelSurface::TransparentBlt(std::int32_t x, std::int32_t y, std::int32_t w
             const std::int64_t srcX = sx + (2 * col + 1) * sw / (2 * std::int64_t { w });
             if (srcX < INT32_MIN || srcX > INT32_MAX || srcY < INT32_MIN || srcY > INT32_MAX)
                 continue;
-            const std::int32_t colour = source.GetPixel(static_cast<std::int32_t>(srcX), static_cast<std::int32_t>(srcY));
+            const std::int32_t colour
+                = source.GetPixel(static_cast<std::int32_t>(srcX), static_cast<std::int32_t>(srcY));
             if (colour == NoColour || colour == transparent)
                 continue;
             Put(x + col, y + row, ToPixel(colour));

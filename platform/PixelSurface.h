@@ -52,9 +52,12 @@ public:
     void Clear() override;
     void ShowNow() override;
 
-    void Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t colour) override;
-    void Box(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t colour) override;
-    void FilledBox(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t colour) override;
+    void Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+        std::int32_t colour) override;
+    void Box(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+        std::int32_t colour) override;
+    void FilledBox(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+        std::int32_t colour) override;
     void FillRect(const Rect& r, std::int32_t colour) override;
     void FrameRect(const Rect& r, std::int32_t colour) override;
     void SetPixel(std::int32_t x, std::int32_t y, std::int32_t colour) override;
@@ -69,13 +72,16 @@ public:
     // The disabled look is embossed: the opaque pixels that are not too light form a shape drawn
     // in the button highlight colour one pixel right and down, then in the button shadow colour
     // in place. Without DSS_DISABLED the picture is painted as it is.
-    void DrawState(const Picture& picture, std::int32_t x, std::int32_t y, std::uint32_t flags) override;
+    void DrawState(
+        const Picture& picture, std::int32_t x, std::int32_t y, std::uint32_t flags) override;
     // Nearest-neighbour scaling, alpha blended over the image.
-    void PaintPicture(const Picture& picture, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
-        std::int32_t sx, std::int32_t sy, std::int32_t sw, std::int32_t sh) override;
+    void PaintPicture(const Picture& picture, std::int32_t x, std::int32_t y, std::int32_t w,
+        std::int32_t h, std::int32_t sx, std::int32_t sy, std::int32_t sw,
+        std::int32_t sh) override;
     // Nearest-neighbour scaling; source pixels outside the source are left out too.
-    void TransparentBlt(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, const Surface& source,
-        std::int32_t sx, std::int32_t sy, std::int32_t sw, std::int32_t sh, std::int32_t transparent) override;
+    void TransparentBlt(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+        const Surface& source, std::int32_t sx, std::int32_t sy, std::int32_t sw, std::int32_t sh,
+        std::int32_t transparent) override;
 
     // The buffer pixel of a colour value, a system colour resolved through the scheme.
     std::uint32_t ToPixel(std::int32_t colour) const;
@@ -84,7 +90,8 @@ public:
 
 private:
     // Fills the half-open span, clipped; coordinates wide so that edges past 32 bits clip too.
-    void Fill(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, std::uint32_t pixel);
+    void Fill(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+        std::uint32_t pixel);
     void Put(std::int64_t x, std::int64_t y, std::uint32_t pixel);
     void Blend(std::int64_t x, std::int64_t y, std::uint32_t argb);
     // The picture's pixel under surface unit u, v of its natural size; false outside.

@@ -4,9 +4,15 @@
 
 namespace {
 
-std::int64_t Channel(std::int32_t colour, int byte) { return (colour >> (8 * byte)) & 0xFF; }
+std::int64_t Channel(std::int32_t colour, int byte)
+{
+    return (colour >> (8 * byte)) & 0xFF;
+}
 
-std::int32_t Clamp255(std::int64_t value) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, 255)); }
+std::int32_t Clamp255(std::int64_t value)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, 255));
+}
 
 } // namespace
 
@@ -33,7 +39,8 @@ std::int32_t LightenColor(std::int32_t colour, std::int32_t amount)
     std::int64_t result = 0;
     std::int64_t weight = 1;
     for (std::int64_t c : channels) {
-        const std::int64_t lightened = std::min<std::int64_t>(amount + ((255 - std::int64_t { amount }) * c) / 255, 255);
+        const std::int64_t lightened
+            = std::min<std::int64_t>(amount + ((255 - std::int64_t { amount }) * c) / 255, 255);
         result += lightened * weight;
         weight *= 256;
     }
@@ -49,7 +56,8 @@ std::int32_t MixColors(std::int32_t first, std::int32_t second)
 }
 
 void DrawRect(platform::Surface& surface, std::int32_t left, std::int32_t top, std::int32_t right,
-    std::int32_t bottom, std::int32_t colour, std::uint8_t fill, const platform::SysColors& sysColors)
+    std::int32_t bottom, std::int32_t colour, std::uint8_t fill,
+    const platform::SysColors& sysColors)
 {
     const std::int32_t c = TranslateColor(colour, sysColors);
     const platform::Rect r { left, top, right, bottom };

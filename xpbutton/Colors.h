@@ -36,4 +36,5 @@ std::int32_t MixColors(std::int32_t first, std::int32_t second);
 
 // Fills the half-open rectangle when fill is exactly 1, otherwise frames it, in one colour.
 void DrawRect(platform::Surface& surface, std::int32_t left, std::int32_t top, std::int32_t right,
-    std::int32_t bottom, std::int32_t colour, std::uint8_t fill, const platform::SysColors& sysColors);
+    std::int32_t bottom, std::int32_t colour, std::uint8_t fill,
+    const platform::SysColors& sysColors);

@@ -26,8 +26,14 @@ platform::Rect Box(std::int64_t left, std::int64_t top, std::int64_t width, std:
     return { Saturate(left), Saturate(top), Saturate(left + width), Saturate(top + height) };
 }
 
-std::int64_t Width(const platform::Rect& r) { return std::int64_t { r.Right } - r.Left; }
-std::int64_t Height(const platform::Rect& r) { return std::int64_t { r.Bottom } - r.Top; }
+std::int64_t Width(const platform::Rect& r)
+{
+    return std::int64_t { r.Right } - r.Left;
+}
+std::int64_t Height(const platform::Rect& r)
+{
+    return std::int64_t { r.Bottom } - r.Top;
+}
 
 } // namespace
 
@@ -43,11 +49,15 @@ std::int32_t RoundHalfEven(double value)
     return static_cast<std::int32_t>(std::nearbyint(value));
 }
 
-std::int32_t Centred(std::int32_t start, std::int32_t d) { return CentredWide(start, d); }
+std::int32_t Centred(std::int32_t start, std::int32_t d)
+{
+    return CentredWide(start, d);
+}
 
 platform::Rect InsetRect(std::int32_t width, std::int32_t height)
 {
-    return { Gap, Gap, Saturate(std::int64_t { width } - Gap), Saturate(std::int64_t { height } - Gap) };
+    return { Gap, Gap, Saturate(std::int64_t { width } - Gap),
+        Saturate(std::int64_t { height } - Gap) };
 }
 
 platform::Rect CentreIn(const platform::Rect& content, std::int64_t width, std::int64_t height)
@@ -57,8 +67,9 @@ platform::Rect CentreIn(const platform::Rect& content, std::int64_t width, std::
     return Box(left, top, width, height);
 }
 
-CaptionAndPicture ArrangeCaptionAndPicture(const platform::Rect& content, const platform::Rect& caption,
-    const platform::Rect& picture, std::int32_t position, std::int32_t pictureWidth, std::int32_t pictureHeight)
+CaptionAndPicture ArrangeCaptionAndPicture(const platform::Rect& content,
+    const platform::Rect& caption, const platform::Rect& picture, std::int32_t position,
+    std::int32_t pictureWidth, std::int32_t pictureHeight)
 {
     const std::int64_t cl = content.Left;
     const std::int64_t ct = content.Top;
@@ -75,19 +86,23 @@ CaptionAndPicture ArrangeCaptionAndPicture(const platform::Rect& content, const 
     switch (position) {
     case 0: // picture above: placed first, the caption from it
         out.Picture = Box(CentredWide(cl, spanX - pw), CentredWide(ct, spanY - th), pw, ph);
-        out.Caption = Box(CentredWide(cl, spanX - cw), std::int64_t { out.Picture.Bottom } + Gap, cw, ch);
+        out.Caption
+            = Box(CentredWide(cl, spanX - cw), std::int64_t { out.Picture.Bottom } + Gap, cw, ch);
         break;
     case 1: // picture left
         out.Picture = Box(CentredWide(cl, spanX - tw), CentredWide(ct, spanY - ph), pw, ph);
-        out.Caption = Box(std::int64_t { out.Picture.Right } + Gap, CentredWide(ct, spanY - ch), cw, ch);
+        out.Caption
+            = Box(std::int64_t { out.Picture.Right } + Gap, CentredWide(ct, spanY - ch), cw, ch);
         break;
     case 2: // picture right: the caption first, the picture from it
         out.Caption = Box(CentredWide(cl, spanX - tw), CentredWide(ct, spanY - ch), cw, ch);
-        out.Picture = Box(std::int64_t { out.Caption.Right } + Gap, CentredWide(ct, spanY - ph), pw, ph);
+        out.Picture
+            = Box(std::int64_t { out.Caption.Right } + Gap, CentredWide(ct, spanY - ph), pw, ph);
         break;
     case 3: // picture below
         out.Caption = Box(CentredWide(cl, spanX - cw), CentredWide(ct, spanY - th), cw, ch);
-        out.Picture = Box(CentredWide(cl, spanX - pw), std::int64_t { out.Caption.Bottom } + Gap, pw, ph);
+        out.Picture
+            = Box(CentredWide(cl, spanX - pw), std::int64_t { out.Caption.Bottom } + Gap, pw, ph);
         break;
     default:
         break;

@@ -30,5 +30,6 @@ struct CaptionAndPicture
 // Places a measured caption (already centred alone in content) and a pictureWidth x
 // pictureHeight picture by position 0 (picture above), 1 (left), 2 (right) or 3 (below), with a
 // 4-pixel gap. Any other position leaves both rectangles as given.
-CaptionAndPicture ArrangeCaptionAndPicture(const platform::Rect& content, const platform::Rect& caption,
-    const platform::Rect& picture, std::int32_t position, std::int32_t pictureWidth, std::int32_t pictureHeight);
+CaptionAndPicture ArrangeCaptionAndPicture(const platform::Rect& content,
+    const platform::Rect& caption, const platform::Rect& picture, std::int32_t position,
+    std::int32_t pictureWidth, std::int32_t pictureHeight);

@@ -39,8 +39,8 @@ void XpB::CalcLayout()
     CalcCaptionRect();
     if (!f_.Picture)
         return;
-    const CaptionAndPicture placed = ArrangeCaptionAndPicture(f_.ContentRect, f_.CaptionRect, f_.PictureRect,
-        f_.PicturePosition, f_.PictureWidth, f_.PictureHeight);
+    const CaptionAndPicture placed = ArrangeCaptionAndPicture(f_.ContentRect, f_.CaptionRect,
+        f_.PictureRect, f_.PicturePosition, f_.PictureWidth, f_.PictureHeight);
     f_.CaptionRect = placed.Caption;
     f_.PictureRect = placed.Picture;
 }

@@ -10,10 +10,14 @@ constexpr std::int32_t DefaultPressed = RGB(140, 170, 230);
 constexpr std::int32_t DefaultHover = RGB(225, 153, 71);
 constexpr std::uint8_t Frame = 0;
 constexpr std::uint8_t Fill = 1;
-constexpr std::uint32_t DrawFlags = platform::DT_WORDBREAK | platform::DT_VCENTER | platform::DT_CENTER;
+constexpr std::uint32_t DrawFlags
+    = platform::DT_WORDBREAK | platform::DT_VCENTER | platform::DT_CENTER;
 
 // The gradient's shift of row i: the step is a single-precision value, the product double.
-std::int32_t GradientDelta(float step, std::int32_t i) { return RoundHalfEven(-static_cast<double>(step) * i); }
+std::int32_t GradientDelta(float step, std::int32_t i)
+{
+    return RoundHalfEven(-static_cast<double>(step) * i);
+}
 
 platform::Rect Shifted(const platform::Rect& r, std::int32_t by)
 {
@@ -125,7 +129,8 @@ void XpB::DrawXPStyle(std::uint8_t down, std::uint8_t over)
             surface.Line(0, i, w, i, ShiftColor(White, GradientDelta(step, i)));
         DrawRect(surface, 0, 0, w, h, COLOR_3DDKSHADOW, Frame, colors);
         if (f_.IsFocused == 1 || over == 1) {
-            const std::int32_t f = TranslateColor(over != 0 ? f_.XPColor_Hover : f_.XPColor_Pressed, colors);
+            const std::int32_t f
+                = TranslateColor(over != 0 ? f_.XPColor_Hover : f_.XPColor_Pressed, colors);
             DrawRect(surface, 1, 2, w - 1, h - 2, f, Frame, colors);
             surface.Line(2, h - 2, w - 2, h - 2, ShiftColor(f, -40));
             surface.Line(2, 1, w - 2, 1, ShiftColor(f, 90));
@@ -182,15 +187,18 @@ void XpB::DrawPicture()
     const platform::Rect& at = f_.PictureRect;
 
     if (!host_.Enabled()) {
-        const std::uint32_t kind = picture.Type == platform::Picture::Bitmap ? platform::DST_BITMAP : platform::DST_ICON;
+        const std::uint32_t kind
+            = picture.Type == platform::Picture::Bitmap ? platform::DST_BITMAP : platform::DST_ICON;
         surface.DrawState(picture, at.Left, at.Top, kind | platform::DSS_DISABLED);
     } else if (picture.Type == platform::Picture::Bitmap) {
         // Rendered on the scratch surface first, so the top-left pixel can name the transparent
         // colour. No yield here: the whole repaint runs to completion, so a nested repaint can
         // never see the shifted rectangles.
         platform::Surface& scratch = host_.Picture1();
-        const std::int32_t naturalW = RoundHalfEven(host_.HiMetricToPixelsX(static_cast<float>(picture.HiMetricWidth())));
-        const std::int32_t naturalH = RoundHalfEven(host_.HiMetricToPixelsY(static_cast<float>(picture.HiMetricHeight())));
+        const std::int32_t naturalW
+            = RoundHalfEven(host_.HiMetricToPixelsX(static_cast<float>(picture.HiMetricWidth())));
+        const std::int32_t naturalH
+            = RoundHalfEven(host_.HiMetricToPixelsY(static_cast<float>(picture.HiMetricHeight())));
         scratch.SetAutoRedraw(true);
         scratch.Clear();
         scratch.PaintPicture(picture, 0, 0, naturalW, naturalH, 0, 0, naturalW, naturalH);

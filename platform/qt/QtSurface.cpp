@@ -8,7 +8,10 @@
 
 namespace {
 
-double Ceil(double value) { return std::ceil(value - 1e-9); }
+double Ceil(double value)
+{
+    return std::ceil(value - 1e-9);
+}
 
 QString MarkedText(const std::vector<QChar>& chars, const std::vector<bool>& keys)
 {
@@ -29,8 +32,7 @@ QString MarkedText(const std::vector<QChar>& chars, const std::vector<bool>& key
 
 QtSurface::QtSurface()
     : metricsDevice_(1, 1, QImage::Format_RGB32)
-{
-}
+{ }
 
 void QtSurface::Resize(int width, int height, qreal devicePixelRatio)
 {
@@ -38,7 +40,8 @@ void QtSurface::Resize(int width, int height, qreal devicePixelRatio)
     SetPictureScale(dpr_);
     SetSize(width, height);
     if (Width() > 0 && Height() > 0) {
-        image_ = QImage(reinterpret_cast<uchar*>(Bits()), Width(), Height(), Width() * 4, QImage::Format_RGB32);
+        image_ = QImage(
+            reinterpret_cast<uchar*>(Bits()), Width(), Height(), Width() * 4, QImage::Format_RGB32);
         image_.setDevicePixelRatio(dpr_);
     } else {
         image_ = QImage();
@@ -46,7 +49,8 @@ void QtSurface::Resize(int width, int height, qreal devicePixelRatio)
     metricsDevice_.setDevicePixelRatio(dpr_);
 }
 
-void QtSurface::SetColors(std::int32_t foreColor, std::int32_t backColor, const platform::SysColors& colors)
+void QtSurface::SetColors(
+    std::int32_t foreColor, std::int32_t backColor, const platform::SysColors& colors)
 {
     SetForeColor(foreColor);
     SetBackColor(backColor);
@@ -84,8 +88,9 @@ std::vector<std::vector<QtSurface::ShownChar>> QtSurface::Paragraphs(const std::
     return paragraphs;
 }
 
-std::vector<QtSurface::TextLine> QtSurface::Break(const std::vector<std::vector<ShownChar>>& paragraphs,
-    double available, const QFontMetricsF& metrics) const
+std::vector<QtSurface::TextLine> QtSurface::Break(
+    const std::vector<std::vector<ShownChar>>& paragraphs, double available,
+    const QFontMetricsF& metrics) const
 {
     std::vector<TextLine> lines;
     for (const auto& paragraph : paragraphs) {
@@ -103,12 +108,15 @@ std::vector<QtSurface::TextLine> QtSurface::Break(const std::vector<std::vector<
             std::size_t end = n;
             while (end > 0 && chars[end - 1] == u' ')
                 --end;
-            const std::vector<QChar> lineChars(chars.begin(), chars.begin() + static_cast<std::ptrdiff_t>(end));
-            const std::vector<bool> lineKeys(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(end));
+            const std::vector<QChar> lineChars(
+                chars.begin(), chars.begin() + static_cast<std::ptrdiff_t>(end));
+            const std::vector<bool> lineKeys(
+                keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(end));
             QString shown;
             for (QChar c : lineChars)
                 shown += c;
-            lines.push_back({ shown, MarkedText(lineChars, lineKeys), metrics.horizontalAdvance(shown) * dpr_ });
+            lines.push_back({ shown, MarkedText(lineChars, lineKeys),
+                metrics.horizontalAdvance(shown) * dpr_ });
             // The blanks at the break belong to neither line.
             std::size_t next = n;
             chars.erase(chars.begin(), chars.begin() + static_cast<std::ptrdiff_t>(next));
@@ -144,17 +152,20 @@ std::vector<QtSurface::TextLine> QtSurface::Break(const std::vector<std::vector<
     return lines;
 }
 
-std::int32_t QtSurface::DrawTextEx(
-    const std::u16string& text, platform::Rect& r, std::uint32_t flags, platform::TextParams& params)
+std::int32_t QtSurface::DrawTextEx(const std::u16string& text, platform::Rect& r,
+    std::uint32_t flags, platform::TextParams& params)
 {
     const QFontMetricsF metrics(font_, &metricsDevice_);
     const double averageChar = metrics.averageCharWidth() * dpr_;
-    const auto leftMargin = static_cast<std::int64_t>(std::lround(params.iLeftMargin * averageChar));
-    const auto rightMargin = static_cast<std::int64_t>(std::lround(params.iRightMargin * averageChar));
+    const auto leftMargin
+        = static_cast<std::int64_t>(std::lround(params.iLeftMargin * averageChar));
+    const auto rightMargin
+        = static_cast<std::int64_t>(std::lround(params.iRightMargin * averageChar));
     const auto lineHeight = static_cast<std::int64_t>(Ceil(metrics.height() * dpr_));
     const auto paragraphs = Paragraphs(text);
 
-    double available = static_cast<double>(std::int64_t { r.Right } - r.Left - leftMargin - rightMargin);
+    double available
+        = static_cast<double>(std::int64_t { r.Right } - r.Left - leftMargin - rightMargin);
     std::vector<TextLine> lines = Break(paragraphs, available, metrics);
     const auto widest = [&lines] {
         double w = 0;
@@ -166,9 +177,10 @@ std::int32_t QtSurface::DrawTextEx(
         // Settle the width at which the lines break as they fit: drawing then breaks at the
         // measured width and gets the same lines, even when a word wider than the rectangle
         // widened the box.
+        // When every line fits already, breaking at the widest line gives the same lines.
         for (std::size_t guard = 0; guard <= text.size(); ++guard) {
             const double settled = widest();
-            if (settled == available)
+            if (settled <= available)
                 break;
             std::vector<TextLine> again = Break(paragraphs, settled, metrics);
             available = settled;
@@ -177,7 +189,8 @@ std::int32_t QtSurface::DrawTextEx(
             lines = std::move(again);
         }
         const auto height = static_cast<std::int64_t>(lines.size()) * lineHeight;
-        r.Right = static_cast<std::int32_t>(r.Left + leftMargin + static_cast<std::int64_t>(widest()) + rightMargin);
+        r.Right = static_cast<std::int32_t>(
+            r.Left + leftMargin + static_cast<std::int64_t>(widest()) + rightMargin);
         r.Bottom = static_cast<std::int32_t>(r.Top + height);
         params.uiLengthDrawn = static_cast<std::uint32_t>(text.size());
         return static_cast<std::int32_t>(height);
@@ -189,7 +202,8 @@ std::int32_t QtSurface::DrawTextEx(
         return static_cast<std::int32_t>(height);
 
     // The painter works in logical pixels of the image; the rectangle is in device pixels.
-    QImage target(reinterpret_cast<uchar*>(Bits()), Width(), Height(), Width() * 4, QImage::Format_RGB32);
+    QImage target(
+        reinterpret_cast<uchar*>(Bits()), Width(), Height(), Width() * 4, QImage::Format_RGB32);
     target.setDevicePixelRatio(dpr_);
     QPainter painter(&target);
     painter.setFont(font_);
@@ -197,9 +211,13 @@ std::int32_t QtSurface::DrawTextEx(
     const double left = static_cast<double>(r.Left + leftMargin);
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const double x = left + (available - lines[n].Width) / 2;
-        const double y = static_cast<double>(r.Top) + static_cast<double>(n) * static_cast<double>(lineHeight);
-        const QRectF box(x / dpr_, y / dpr_, (lines[n].Width + 2 * averageChar) / dpr_, static_cast<double>(lineHeight) / dpr_);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine | Qt::TextDontClip,
+        const double y
+            = static_cast<double>(r.Top) + static_cast<double>(n) * static_cast<double>(lineHeight);
+        const QRectF box(x / dpr_, y / dpr_, (lines[n].Width + 2 * averageChar) / dpr_,
+            static_cast<double>(lineHeight) / dpr_);
+        painter.drawText(box,
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine
+                | Qt::TextDontClip,
             lines[n].Marked);
     }
     return static_cast<std::int32_t>(height);

@@ -30,7 +30,8 @@ public:
 
     void SetFont(const QFont& font) { font_ = font; }
     const QFont& Font() const { return font_; }
-    void SetColors(std::int32_t foreColor, std::int32_t backColor, const platform::SysColors& colors);
+    void SetColors(
+        std::int32_t foreColor, std::int32_t backColor, const platform::SysColors& colors);
 
     // Word wrap at blanks (and line breaks) to fit the rectangle less its margins, a word too
     // wide staying on its own line; each line centred; '&' underlines the next character and
@@ -56,8 +57,8 @@ private:
     };
 
     static std::vector<std::vector<ShownChar>> Paragraphs(const std::u16string& text);
-    std::vector<TextLine> Break(const std::vector<std::vector<ShownChar>>& paragraphs, double available,
-        const QFontMetricsF& metrics) const;
+    std::vector<TextLine> Break(const std::vector<std::vector<ShownChar>>& paragraphs,
+        double available, const QFontMetricsF& metrics) const;
 
     QImage image_;
     // Font metrics come from an image of the same resolution as the one painted on.

@@ -311,7 +311,8 @@ bool XpBWidget::event(QEvent* e)
         break;
     case QEvent::WindowActivate:
         // The focus moved elsewhere while the window was inactive: that is the focus leaving.
-        if (!hasFocus() && button_.Fields().IsFocused)
+        // (The focus itself is restored only after this event.)
+        if (window()->focusWidget() != this && button_.Fields().IsFocused)
             button_.ExitFocus();
         break;
     case QEvent::ScreenChangeInternal:

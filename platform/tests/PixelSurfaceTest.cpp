@@ -27,7 +27,11 @@ public:
         SetBackColor(Black);
         Clear();
     }
-    std::int32_t DrawTextEx(const std::u16string&, Rect&, std::uint32_t, platform::TextParams&) override { return 0; }
+    std::int32_t DrawTextEx(
+        const std::u16string&, Rect&, std::uint32_t, platform::TextParams&) override
+    {
+        return 0;
+    }
 };
 
 // Answers index i with RGB(i, i, i) except the few the tests name.
@@ -64,7 +68,8 @@ std::vector<std::string> Rows(const PixelSurface& s, std::int32_t paint = Paint)
 
 TEST(PixelSurface, LineLeavesOutTheEndPoint)
 {
-    const struct {
+    const struct
+    {
         const char* Name;
         std::int32_t X1, Y1, X2, Y2;
         std::vector<std::string> Expected;
@@ -77,8 +82,10 @@ TEST(PixelSurface, LineLeavesOutTheEndPoint)
         { "shallow", 0, 0, 6, 2, { "##......", "..###...", ".....#..", "........" } },
         { "steep backwards", 1, 3, 0, 0, { "........", "#.......", ".#......", ".#......" } },
         { "a point", 3, 2, 3, 2, { "........", "........", "........", "........" } },
-        { "past both ends", I32Min, 2, I32Max, 2, { "........", "........", "########", "........" } },
-        { "beside the surface", -5, -1, 20, -1, { "........", "........", "........", "........" } },
+        { "past both ends", I32Min, 2, I32Max, 2,
+            { "........", "........", "########", "........" } },
+        { "beside the surface", -5, -1, 20, -1,
+            { "........", "........", "........", "........" } },
     };
     for (const auto& c : cases) {
         TestSurface s(8, 4);
@@ -91,7 +98,8 @@ TEST(PixelSurface, BoxesIncludeBothCorners)
 {
     const std::vector<std::string> outline { "......", ".####.", ".#..#.", ".####.", "......" };
     const std::vector<std::string> filled { "......", ".####.", ".####.", ".####.", "......" };
-    const struct {
+    const struct
+    {
         const char* Name;
         bool Fill;
         std::int32_t X1, Y1, X2, Y2;
@@ -104,7 +112,8 @@ TEST(PixelSurface, BoxesIncludeBothCorners)
         { "one pixel", true, 2, 2, 2, 2, { "......", "......", "..#...", "......", "......" } },
         { "filled past the edges", true, I32Min, I32Min, I32Max, I32Max,
             { "######", "######", "######", "######", "######" } },
-        { "outline past the edges", false, -1, -1, 6, 5, { "......", "......", "......", "......", "......" } },
+        { "outline past the edges", false, -1, -1, 6, 5,
+            { "......", "......", "......", "......", "......" } },
     };
     for (const auto& c : cases) {
         TestSurface s(6, 5);
@@ -118,7 +127,8 @@ TEST(PixelSurface, BoxesIncludeBothCorners)
 
 TEST(PixelSurface, RectanglesAreHalfOpen)
 {
-    const struct {
+    const struct
+    {
         const char* Name;
         bool Fill;
         Rect R;
@@ -129,7 +139,8 @@ TEST(PixelSurface, RectanglesAreHalfOpen)
         { "frame one row", false, { 1, 2, 5, 3 }, { "......", "......", ".####.", "......" } },
         { "fill empty", true, { 2, 1, 2, 3 }, { "......", "......", "......", "......" } },
         { "frame inverted", false, { 4, 3, 1, 1 }, { "......", "......", "......", "......" } },
-        { "frame past the edges", false, { I32Min, I32Min, I32Max, I32Max }, { "......", "......", "......", "......" } },
+        { "frame past the edges", false, { I32Min, I32Min, I32Max, I32Max },
+            { "......", "......", "......", "......" } },
     };
     for (const auto& c : cases) {
         TestSurface s(6, 4);
@@ -181,7 +192,8 @@ TEST(PixelSurface, NegativeSizeIsEmpty)
 
 TEST(PixelSurface, FocusRectangleInvertsEveryOtherBorderPixel)
 {
-    const struct {
+    const struct
+    {
         const char* Name;
         Rect R;
         std::vector<std::string> Expected;
@@ -191,14 +203,16 @@ TEST(PixelSurface, FocusRectangleInvertsEveryOtherBorderPixel)
         { "one row", { 0, 2, 6, 3 }, { "......", "......", "#.#.#.", "......", "......" } },
         { "one pixel", { 1, 1, 2, 2 }, { "......", ".#....", "......", "......", "......" } },
         { "empty", { 2, 2, 2, 4 }, { "......", "......", "......", "......", "......" } },
-        { "huge", { I32Min, I32Min, I32Max, I32Max }, { "......", "......", "......", "......", "......" } },
+        { "huge", { I32Min, I32Min, I32Max, I32Max },
+            { "......", "......", "......", "......", "......" } },
     };
     for (const auto& c : cases) {
         TestSurface s(6, 5);
         s.DrawFocusRect(c.R);
         EXPECT_EQ(Rows(s, 0x00FFFFFF), c.Expected) << c.Name;
         s.DrawFocusRect(c.R);
-        EXPECT_EQ(Rows(s, Black), (std::vector<std::string>(5, "######"))) << c.Name << ": XOR twice restores";
+        EXPECT_EQ(Rows(s, Black), (std::vector<std::string>(5, "######")))
+            << c.Name << ": XOR twice restores";
     }
 }
 
@@ -232,16 +246,22 @@ TEST(PixelSurface, TransparentBltLeavesOutOneColour)
     source.SetPixel(1, 1, Paint);
     source.SetPixel(2, 0, 0x00000001);
 
-    const struct {
+    const struct
+    {
         const char* Name;
         std::int32_t X, Y, W, H, Sx, Sy, Sw, Sh;
         std::vector<std::string> Expected;
     } cases[] = {
-        { "same size", 1, 1, 3, 3, 0, 0, 3, 3, { "......", "......", "..#...", "......", "......", "......" } },
-        { "doubled", 0, 0, 6, 6, 0, 0, 3, 3, { "......", "......", "..##..", "..##..", "......", "......" } },
-        { "past the source", 0, 0, 3, 3, 1, 1, 3, 3, { "#.....", "......", "......", "......", "......", "......" } },
-        { "clipped", -1, -1, 3, 3, 0, 0, 3, 3, { "#.....", "......", "......", "......", "......", "......" } },
-        { "empty", 0, 0, 0, 3, 0, 0, 3, 3, { "......", "......", "......", "......", "......", "......" } },
+        { "same size", 1, 1, 3, 3, 0, 0, 3, 3,
+            { "......", "......", "..#...", "......", "......", "......" } },
+        { "doubled", 0, 0, 6, 6, 0, 0, 3, 3,
+            { "......", "......", "..##..", "..##..", "......", "......" } },
+        { "past the source", 0, 0, 3, 3, 1, 1, 3, 3,
+            { "#.....", "......", "......", "......", "......", "......" } },
+        { "clipped", -1, -1, 3, 3, 0, 0, 3, 3,
+            { "#.....", "......", "......", "......", "......", "......" } },
+        { "empty", 0, 0, 0, 3, 0, 0, 3, 3,
+            { "......", "......", "......", "......", "......", "......" } },
     };
     for (const auto& c : cases) {
         TestSurface s(6, 6);
@@ -251,7 +271,8 @@ TEST(PixelSurface, TransparentBltLeavesOutOneColour)
     }
 }
 
-Picture MakePicture(std::int32_t type, std::int32_t width, std::int32_t height, std::vector<std::uint32_t> argb)
+Picture MakePicture(
+    std::int32_t type, std::int32_t width, std::int32_t height, std::vector<std::uint32_t> argb)
 {
     Picture p;
     p.Type = type;
@@ -264,7 +285,8 @@ Picture MakePicture(std::int32_t type, std::int32_t width, std::int32_t height, 
 TEST(PixelSurface, PaintPictureScalesAndBlends)
 {
     // Opaque red, transparent, half-transparent white, opaque blue.
-    const Picture picture = MakePicture(Picture::Icon, 2, 2, { 0xFFFF0000u, 0x00FFFFFFu, 0x80FFFFFFu, 0xFF0000FFu });
+    const Picture picture
+        = MakePicture(Picture::Icon, 2, 2, { 0xFFFF0000u, 0x00FFFFFFu, 0x80FFFFFFu, 0xFF0000FFu });
     TestSurface s(4, 4);
     s.PaintPicture(picture, 0, 0, 4, 4, 0, 0, 2, 2);
     EXPECT_EQ(Rows(s, 0x000000FF), (std::vector<std::string> { "##..", "##..", "....", "...." }));
@@ -292,7 +314,8 @@ TEST(PixelSurface, DrawStateEmbossesTheDarkOpaqueShape)
 {
     const TestColors colors;
     // Dark opaque, light opaque, dark transparent, dark half opaque.
-    const Picture picture = MakePicture(Picture::Bitmap, 4, 1, { 0xFF202020u, 0xFFF0F0F0u, 0x00000000u, 0x80000000u });
+    const Picture picture = MakePicture(
+        Picture::Bitmap, 4, 1, { 0xFF202020u, 0xFFF0F0F0u, 0x00000000u, 0x80000000u });
     TestSurface s(6, 3);
     s.SetSysColors(colors);
     s.DrawState(picture, 1, 1, platform::DST_BITMAP | platform::DSS_DISABLED);

@@ -19,7 +19,8 @@ struct ShiftCase
     std::int32_t Expected;
 };
 
-class ShiftColorTest : public testing::TestWithParam<ShiftCase> { };
+class ShiftColorTest : public testing::TestWithParam<ShiftCase>
+{ };
 
 TEST_P(ShiftColorTest, ShiftsEachChannelAndClamps)
 {
@@ -53,7 +54,8 @@ struct LightenCase
     std::int32_t Expected;
 };
 
-class LightenColorTest : public testing::TestWithParam<LightenCase> { };
+class LightenColorTest : public testing::TestWithParam<LightenCase>
+{ };
 
 TEST_P(LightenColorTest, MixesWithWhiteRoundingDown)
 {
@@ -66,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LightenColorTest,
         LightenCase { "GreyRoundsDown", RGB(128, 128, 128), 176, RGB(215, 215, 215) },
         LightenCase { "ZeroKeepsFace", Face, 0, Face },
         LightenCase { "ZeroKeepsMixed", RGB(10, 250, 128), 0, RGB(10, 250, 128) },
-        LightenCase { "ZeroKeepsBlack", 0, 0, 0 }, LightenCase { "FullIsWhite", RGB(1, 2, 3), 255, White }),
+        LightenCase { "ZeroKeepsBlack", 0, 0, 0 },
+        LightenCase { "FullIsWhite", RGB(1, 2, 3), 255, White }),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(LightenColor, WhiteStaysWhiteForEveryAmount)
@@ -85,7 +88,8 @@ public:
 TEST(TranslateColor, ResolvesOnlySystemColours)
 {
     const IndexColors colors;
-    const struct {
+    const struct
+    {
         std::int32_t Colour;
         std::int32_t Expected;
     } cases[] = {
@@ -125,7 +129,8 @@ TEST(DrawRect, CoversFillOrFrame)
     const std::vector<std::string> ring { "######", "#....#", "#....#", "######" };
     const std::vector<std::string> leftTop { "######", "#.....", "#.....", "#....." };
     const std::vector<std::string> none { "......", "......", "......", "......" };
-    const struct {
+    const struct
+    {
         const char* Name;
         platform::Rect R;
         std::uint8_t Fill;
@@ -146,7 +151,8 @@ TEST(DrawRect, CoversFillOrFrame)
         FixedTextSurface surface(W, H);
         surface.SetBackColor(0);
         surface.Clear();
-        DrawRect(surface, c.R.Left, c.R.Top, c.R.Right, c.R.Bottom, Paint, c.Fill, platform::ClassicSysColors::Instance());
+        DrawRect(surface, c.R.Left, c.R.Top, c.R.Right, c.R.Bottom, Paint, c.Fill,
+            platform::ClassicSysColors::Instance());
         EXPECT_EQ(Coverage(surface, Paint), c.Expected) << c.Name;
     }
 }

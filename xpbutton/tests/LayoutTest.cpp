@@ -14,13 +14,18 @@ namespace {
 using platform::MemoryPropertyBag;
 using platform::Rect;
 
-platform::PicturePtr Icon16() { return SolidPicture(platform::Picture::Icon, 16, 0xFF102030u); }
+platform::PicturePtr Icon16()
+{
+    return SolidPicture(platform::Picture::Icon, 16, 0xFF102030u);
+}
 
 TEST(Centred, RoundsHalvesToEven)
 {
-    const struct {
+    const struct
+    {
         std::int32_t Start, D, Expected;
-    } cases[] = { { 4, 11, 10 }, { 4, 13, 10 }, { 4, 9, 8 }, { 4, -3, 2 }, { 4, -5, 2 }, { 4, 0, 4 }, { -3, 1, -2 } };
+    } cases[] = { { 4, 11, 10 }, { 4, 13, 10 }, { 4, 9, 8 }, { 4, -3, 2 }, { 4, -5, 2 },
+        { 4, 0, 4 }, { -3, 1, -2 } };
     for (const auto& c : cases)
         EXPECT_EQ(Centred(c.Start, c.D), c.Expected) << "C(" << c.Start << ", " << c.D << ")";
 }
@@ -39,7 +44,8 @@ TEST(ArrangeCaptionAndPicture, ExtremeSizesSaturate)
     const Rect caption { 30, 8, 70, 21 };
     const std::int32_t huge = std::numeric_limits<std::int32_t>::max();
     for (std::int32_t position = 0; position <= 3; ++position) {
-        const CaptionAndPicture placed = ArrangeCaptionAndPicture(content, caption, {}, position, huge, huge);
+        const CaptionAndPicture placed
+            = ArrangeCaptionAndPicture(content, caption, {}, position, huge, huge);
         EXPECT_LE(placed.Picture.Left, placed.Picture.Right) << position;
         EXPECT_LE(placed.Picture.Top, placed.Picture.Bottom) << position;
     }
@@ -47,7 +53,8 @@ TEST(ArrangeCaptionAndPicture, ExtremeSizesSaturate)
 
 TEST(UpdateMetrics, MinimumSizeReentersThroughResize)
 {
-    const struct {
+    const struct
+    {
         std::int32_t W, H;
         std::vector<std::int32_t> WidthTwips, HeightTwips;
         std::int32_t ScaleW, ScaleH;
@@ -71,7 +78,8 @@ TEST(UpdateMetrics, MinimumSizeReentersThroughResize)
 
 TEST(UpdateMetrics, ScaleRoundsHalfToEven)
 {
-    const struct {
+    const struct
+    {
         float Scale;
         std::int32_t Expected;
     } cases[] = { { 74.5f, 74 }, { 75.5f, 76 }, { 75.4f, 75 } };
@@ -94,12 +102,14 @@ TEST(CalcLayout, ContentAndFocusAreInset)
 TEST(CalcLayout, PictureAloneIsCentred)
 {
     Button withPicture(75, 25,
-        { { u"Caption", u"" }, { u"Picture", Icon16() }, { u"PictureWidth", 16 }, { u"PictureHeight", 16 } });
+        { { u"Caption", u"" }, { u"Picture", Icon16() }, { u"PictureWidth", 16 },
+            { u"PictureHeight", 16 } });
     EXPECT_EQ(withPicture.F().PictureRect, (Rect { 30, 4, 46, 20 }));
     EXPECT_TRUE(withPicture.Host.Surface.Calls.empty()) << "no caption, nothing measured";
 
     // Without a picture the rectangle still follows the stored size.
-    Button without(75, 25, { { u"Caption", u"" }, { u"PictureWidth", 10 }, { u"PictureHeight", 6 } });
+    Button without(
+        75, 25, { { u"Caption", u"" }, { u"PictureWidth", 10 }, { u"PictureHeight", 6 } });
     EXPECT_EQ(without.F().PictureRect, (Rect { 32, 10, 42, 16 }));
 }
 
@@ -134,14 +144,15 @@ struct PositionCase
     Rect Picture;
 };
 
-class PicturePositionTest : public testing::TestWithParam<PositionCase> { };
+class PicturePositionTest : public testing::TestWithParam<PositionCase>
+{ };
 
 // A 40 x 13 caption and a 16 x 16 picture on 100 x 30.
 TEST_P(PicturePositionTest, ArrangesCaptionAndPicture)
 {
     Button b(100, 30,
-        { { u"Caption", u"Caption" }, { u"Picture", Icon16() }, { u"PictureWidth", 16 }, { u"PictureHeight", 16 },
-            { u"PicturePosition", GetParam().Position } });
+        { { u"Caption", u"Caption" }, { u"Picture", Icon16() }, { u"PictureWidth", 16 },
+            { u"PictureHeight", 16 }, { u"PicturePosition", GetParam().Position } });
     EXPECT_EQ(b.F().CaptionRect, GetParam().Caption);
     EXPECT_EQ(b.F().PictureRect, GetParam().Picture);
 }
@@ -158,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(Positions, PicturePositionTest,
 TEST(CalcLayout, OtherPositionKeepsThePreviousPicturePlace)
 {
     Button b(100, 30,
-        { { u"Caption", u"Caption" }, { u"Picture", Icon16() }, { u"PictureWidth", 16 }, { u"PictureHeight", 16 },
-            { u"PicturePosition", 1 } });
+        { { u"Caption", u"Caption" }, { u"Picture", Icon16() }, { u"PictureWidth", 16 },
+            { u"PictureHeight", 16 }, { u"PicturePosition", 1 } });
     b.Control.SetPicturePosition(5);
     EXPECT_EQ(b.F().CaptionRect, (Rect { 30, 8, 70, 21 }));
     EXPECT_EQ(b.F().PictureRect, (Rect { 20, 7, 36, 23 }));

@@ -39,13 +39,15 @@ public:
 
     using PixelSurface::PixelSurface;
 
-    void Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t colour) override
+    void Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+        std::int32_t colour) override
     {
         Lines.push_back({ x1, y1, x2, y2, colour });
         PixelSurface::Line(x1, y1, x2, y2, colour);
     }
 
-    void DrawState(const platform::Picture& picture, std::int32_t x, std::int32_t y, std::uint32_t flags) override
+    void DrawState(const platform::Picture& picture, std::int32_t x, std::int32_t y,
+        std::uint32_t flags) override
     {
         States.push_back({ x, y, flags });
         PixelSurface::DrawState(picture, x, y, flags);
@@ -98,7 +100,10 @@ public:
     void SetAccessKeys(const std::u16string& keys) override { AccessKeys = keys; }
     std::u16string DisplayName() const override { return u"xpTest"; }
 
-    float ScaleWidth() const override { return ScaleWidthOverride >= 0 ? ScaleWidthOverride : static_cast<float>(Surface.Width()); }
+    float ScaleWidth() const override
+    {
+        return ScaleWidthOverride >= 0 ? ScaleWidthOverride : static_cast<float>(Surface.Width());
+    }
     float ScaleHeight() const override { return static_cast<float>(Surface.Height()); }
     void SetOuterWidthTwips(std::int32_t twips) override
     {
@@ -120,7 +125,10 @@ public:
 
     platform::Surface& DrawingSurface() override { return Surface; }
     platform::Surface& Picture1() override { return Scratch; }
-    const platform::SysColors& Colors() const override { return platform::ClassicSysColors::Instance(); }
+    const platform::SysColors& Colors() const override
+    {
+        return platform::ClassicSysColors::Instance();
+    }
 
     void Resize(std::int32_t width, std::int32_t height)
     {

@@ -22,7 +22,10 @@ constexpr std::int32_t DarkShadow = RGB(64, 64, 64);
 // Enabled style 3's inner corner pixel: halfway between the face and the dark frame.
 constexpr std::int32_t Corner = RGB(138, 136, 132);
 
-constexpr std::int32_t Grey(std::int32_t v) { return RGB(v, v, v); }
+constexpr std::int32_t Grey(std::int32_t v)
+{
+    return RGB(v, v, v);
+}
 
 // Stored settings of a face test: no caption and no focus rectangle, so that only the face shows.
 MemoryPropertyBag FaceOnly(std::int32_t style)
@@ -34,12 +37,18 @@ enum class Border { None, Raised, Sunken };
 
 void ExpectBorder(const Button& b, Border border, const std::string& name)
 {
-    const std::int32_t topLeft = border == Border::Raised ? White : border == Border::Sunken ? Black : Face;
-    const std::int32_t bottomRight = border == Border::Raised ? Black : border == Border::Sunken ? White : Face;
+    const std::int32_t topLeft = border == Border::Raised ? White
+        : border == Border::Sunken                        ? Black
+                                                          : Face;
+    const std::int32_t bottomRight = border == Border::Raised ? Black
+        : border == Border::Sunken                            ? White
+                                                              : Face;
     // The second frame repaints the left column and top row, corners included.
-    for (const auto& [x, y] : { std::pair { 0, 0 }, { 30, 0 }, { W - 1, 0 }, { 0, 10 }, { 0, H - 1 } })
+    for (const auto& [x, y] :
+        { std::pair { 0, 0 }, { 30, 0 }, { W - 1, 0 }, { 0, 10 }, { 0, H - 1 } })
         EXPECT_EQ(b.Pixel(x, y), topLeft) << name << " at " << x << "," << y;
-    for (const auto& [x, y] : { std::pair { W - 1, 1 }, { W - 1, 10 }, { W - 1, H - 1 }, { 1, H - 1 }, { 30, H - 1 } })
+    for (const auto& [x, y] :
+        { std::pair { W - 1, 1 }, { W - 1, 10 }, { W - 1, H - 1 }, { 1, H - 1 }, { 30, H - 1 } })
         EXPECT_EQ(b.Pixel(x, y), bottomRight) << name << " at " << x << "," << y;
     EXPECT_EQ(b.Pixel(1, 1), Face) << name;
     EXPECT_EQ(b.Pixel(W - 2, H - 2), Face) << name;
@@ -47,21 +56,22 @@ void ExpectBorder(const Button& b, Border border, const std::string& name)
 
 TEST(Draw3DBorder, StylesAndStates)
 {
-    const struct {
+    const struct
+    {
         const char* Name;
         std::int32_t Style;
         std::function<void(Button&)> Act;
         Border Expected;
     } cases[] = {
-        { "style 0 at rest", 0, [](Button&) { }, Border::Raised },
+        { "style 0 at rest", 0, [](Button&) {}, Border::Raised },
         { "style 0 hovered", 0, [](Button& b) { b.MoveOver(); }, Border::Raised },
         { "style 0 pressed", 0, [](Button& b) { b.Press(); }, Border::Sunken },
         { "style 0 down 2", 0, [](Button& b) { b.MoveOver(2); }, Border::Raised },
-        { "style 1 at rest", 1, [](Button&) { }, Border::None },
+        { "style 1 at rest", 1, [](Button&) {}, Border::None },
         { "style 1 hovered", 1, [](Button& b) { b.MoveOver(); }, Border::Raised },
         { "style 1 pressed", 1, [](Button& b) { b.Press(); }, Border::Sunken },
         { "style 1 down 2", 1, [](Button& b) { b.MoveOver(2); }, Border::Raised },
-        { "style 7 at rest", 7, [](Button&) { }, Border::None },
+        { "style 7 at rest", 7, [](Button&) {}, Border::None },
         { "style 7 hovered", 7, [](Button& b) { b.MoveOver(); }, Border::Raised },
         { "style 7 pressed", 7, [](Button& b) { b.Press(); }, Border::Sunken },
     };
@@ -76,12 +86,13 @@ TEST(DrawFlatStyle, StatesOfStyle2)
 {
     const std::int32_t pale = RGB(179, 187, 208); // LightenColor(highlight, 176)
     const std::int32_t grey = Grey(176);
-    const struct {
+    const struct
+    {
         const char* Name;
         std::function<void(Button&)> Act;
         std::int32_t Outer, Inner;
     } cases[] = {
-        { "at rest", [](Button&) { }, Face, Face },
+        { "at rest", [](Button&) {}, Face, Face },
         { "focused", [](Button& b) { b.Control.EnterFocus(); }, Highlight, pale },
         { "hovered", [](Button& b) { b.MoveOver(); }, Highlight, pale },
         { "pressed", [](Button& b) { b.Press(); }, Face, grey },
@@ -91,7 +102,8 @@ TEST(DrawFlatStyle, StatesOfStyle2)
     for (const auto& c : cases) {
         Button b(W, H, FaceOnly(2));
         c.Act(b);
-        for (const auto& [x, y] : { std::pair { 0, 0 }, { 30, 0 }, { W - 1, 10 }, { W - 1, H - 1 }, { 0, H - 1 } })
+        for (const auto& [x, y] :
+            { std::pair { 0, 0 }, { 30, 0 }, { W - 1, 10 }, { W - 1, H - 1 }, { 0, H - 1 } })
             EXPECT_EQ(b.Pixel(x, y), c.Outer) << c.Name << " at " << x << "," << y;
         for (const auto& [x, y] : { std::pair { 1, 1 }, { 37, 10 }, { W - 2, H - 2 } })
             EXPECT_EQ(b.Pixel(x, y), c.Inner) << c.Name << " at " << x << "," << y;
@@ -110,9 +122,9 @@ std::int32_t RowLine(const Button& b, std::int32_t y)
 
 void ExpectCorners(const Button& b, std::int32_t k, const std::string& name)
 {
-    for (const auto& [x, y, inner] : { std::tuple { 0, 0, false }, { 1, 0, false }, { 0, 1, false }, { 1, 1, true },
-             { 0, H - 1, false }, { 1, H - 2, true }, { W - 1, 0, false }, { W - 2, 1, true }, { W - 1, H - 1, false },
-             { W - 2, H - 2, true } })
+    for (const auto& [x, y, inner] : { std::tuple { 0, 0, false }, { 1, 0, false }, { 0, 1, false },
+             { 1, 1, true }, { 0, H - 1, false }, { 1, H - 2, true }, { W - 1, 0, false },
+             { W - 2, 1, true }, { W - 1, H - 1, false }, { W - 2, H - 2, true } })
         EXPECT_EQ(b.Pixel(x, y), inner ? k : Face) << name << " corner " << x << "," << y;
 }
 
@@ -134,7 +146,8 @@ TEST(DrawXPStyle, GradientPressedRunsUpFromTheBottom)
     b.Host.Surface.Forget();
     b.Press();
     const std::int32_t base = RGB(223, 223, 216);
-    const struct {
+    const struct
+    {
         std::int32_t Row, Delta;
     } rows[] = { { 19, -1 }, { 18, -2 }, { 17, -4 }, { 16, -5 }, { 0, -25 } };
     for (const auto& r : rows)
@@ -146,6 +159,30 @@ TEST(DrawXPStyle, GradientPressedRunsUpFromTheBottom)
     EXPECT_EQ(b.Pixel(30, 0), DarkShadow);
     EXPECT_EQ(b.Pixel(30, 2), ShiftColor(base, -22)); // no ring while pressed
     ExpectCorners(b, Corner, "pressed");
+}
+
+// The step is rounded to single precision before it is multiplied: at these rows the product
+// lands just short of a half instead of on it.
+TEST(DrawXPStyle, GradientStepIsSinglePrecision)
+{
+    const struct
+    {
+        const char* Name;
+        std::int32_t Height;
+        bool Pressed;
+        std::int32_t Row;
+        std::int32_t Colour;
+    } cases[] = {
+        { "at rest, H 12, row 9", 12, false, 9, Grey(218) }, // -37.4999986, not -37.5
+        { "at rest, H 44, row 11", 44, false, 11, Grey(243) }, // -12.4999999, not -12.5000000001
+        { "pressed, H 22, row 11", 22, true, 11, RGB(211, 211, 204) },
+    };
+    for (const auto& c : cases) {
+        Button b(W, c.Height, FaceOnly(3));
+        if (c.Pressed)
+            b.Press();
+        EXPECT_EQ(b.Pixel(30, c.Row), c.Colour) << c.Name;
+    }
 }
 
 TEST(DrawXPStyle, Disabled)
@@ -177,10 +214,12 @@ TEST(DrawXPStyle, InnerRing)
         { "hovered, default colours", FaceOnly(3), true, hover, hover, pressed },
         { "focused, default colours", FaceOnly(3), false, pressed, hover, pressed },
         { "hovered, own colour",
-            { { u"Caption", u"" }, { u"ButtonStyle", 3 }, { u"XPDefaultColors", 0 }, { u"XPColor_Hover", mine } }, true,
-            mine, mine, COLOR_BTNHIGHLIGHT },
-        { "focused, own system colour", { { u"Caption", u"" }, { u"ButtonStyle", 3 }, { u"XPDefaultColors", 0 } },
-            false, White, COLOR_3DLIGHT, COLOR_BTNHIGHLIGHT },
+            { { u"Caption", u"" }, { u"ButtonStyle", 3 }, { u"XPDefaultColors", 0 },
+                { u"XPColor_Hover", mine } },
+            true, mine, mine, COLOR_BTNHIGHLIGHT },
+        { "focused, own system colour",
+            { { u"Caption", u"" }, { u"ButtonStyle", 3 }, { u"XPDefaultColors", 0 } }, false, White,
+            COLOR_3DLIGHT, COLOR_BTNHIGHLIGHT },
     };
     for (const auto& c : cases) {
         MemoryPropertyBag bag = c.Bag;
@@ -190,13 +229,15 @@ TEST(DrawXPStyle, InnerRing)
         else
             b.Control.EnterFocus();
         const std::int32_t f = c.F;
-        const struct {
+        const struct
+        {
             std::int32_t X, Y, Colour;
         } pixels[] = {
             { 1, 10, f }, { W - 2, 10, f }, { 30, H - 3, f }, // the frame (1, 2, W - 1, H - 2)
-            { 30, H - 2, ShiftColor(f, -40) }, { 30, 1, ShiftColor(f, 90) }, { 30, 2, ShiftColor(f, 35) },
-            { 1, 2, ShiftColor(f, 35) }, { 2, 10, ShiftColor(f, 20) }, { W - 3, 10, ShiftColor(f, 20) },
-            { 3, H - 4, f }, { W - 4, H - 4, f }, { W - 4, 3, ShiftColor(f, 35) }, { 3, 3, ShiftColor(f, 35) },
+            { 30, H - 2, ShiftColor(f, -40) }, { 30, 1, ShiftColor(f, 90) },
+            { 30, 2, ShiftColor(f, 35) }, { 1, 2, ShiftColor(f, 35) }, { 2, 10, ShiftColor(f, 20) },
+            { W - 3, 10, ShiftColor(f, 20) }, { 3, H - 4, f }, { W - 4, H - 4, f },
+            { W - 4, 3, ShiftColor(f, 35) }, { 3, 3, ShiftColor(f, 35) },
             { 30, 10, Grey(230) }, // the gradient inside
         };
         for (const auto& p : pixels)
@@ -235,13 +276,17 @@ TEST(DrawXPStyle, OtherStylesLeaveTheColoursAlone)
     EXPECT_EQ(b.Control.XPColor_Pressed(), COLOR_BTNHIGHLIGHT);
 }
 
-platform::PicturePtr Icon16(std::uint32_t argb = 0xFF00C000u) { return SolidPicture(Picture::Icon, 16, argb); }
+platform::PicturePtr Icon16(std::uint32_t argb = 0xFF00C000u)
+{
+    return SolidPicture(Picture::Icon, 16, argb);
+}
 
 // Caption and picture side by side (position 1): the press offsets of each.
 TEST(Refresh, PressOffsets)
 {
     const std::int32_t green = RGB(0, 192, 0);
-    const struct {
+    const struct
+    {
         const char* Name;
         std::int32_t Style;
         std::function<void(Button&)> Act;
@@ -256,8 +301,8 @@ TEST(Refresh, PressOffsets)
     };
     for (const auto& c : cases) {
         Button b(W, H,
-            { { u"Caption", u"Go" }, { u"ButtonStyle", c.Style }, { u"Picture", Icon16() }, { u"PictureWidth", 16 },
-                { u"PictureHeight", 16 }, { u"ShowFocusRect", 0 } });
+            { { u"Caption", u"Go" }, { u"ButtonStyle", c.Style }, { u"Picture", Icon16() },
+                { u"PictureWidth", 16 }, { u"PictureHeight", 16 }, { u"ShowFocusRect", 0 } });
         b.Host.Surface.TextWidth = 20;
         b.Host.Surface.TextHeight = 8;
         b.Control.Refresh();
@@ -272,7 +317,8 @@ TEST(Refresh, PressOffsets)
         const auto& drawn = b.Host.Surface.Calls.back();
         EXPECT_EQ(drawn.In.Left, caption.Left + c.CaptionShift) << c.Name;
         EXPECT_EQ(drawn.In.Top, caption.Top + c.CaptionShift) << c.Name;
-        EXPECT_EQ(b.Pixel(caption.Left + c.CaptionShift, caption.Top + c.CaptionShift), Highlight) << c.Name;
+        EXPECT_EQ(b.Pixel(caption.Left + c.CaptionShift, caption.Top + c.CaptionShift), Highlight)
+            << c.Name;
         const std::int32_t px = picture.Left + c.PictureShift;
         const std::int32_t py = picture.Top + c.PictureShift;
         EXPECT_EQ(b.Pixel(px, py), green) << c.Name;
@@ -318,7 +364,8 @@ platform::PicturePtr Bitmap16()
     picture->Height = 16;
     for (std::int32_t y = 0; y < 16; ++y)
         for (std::int32_t x = 0; x < 16; ++x)
-            picture->Pixels.push_back(x >= 4 && x < 12 && y >= 4 && y < 12 ? 0xFF204060u : 0xFFFF00FFu);
+            picture->Pixels.push_back(
+                x >= 4 && x < 12 && y >= 4 && y < 12 ? 0xFF204060u : 0xFFFF00FFu);
     return picture;
 }
 
@@ -326,7 +373,8 @@ TEST(DrawPicture, BitmapTopLeftColourIsTransparent)
 {
     const std::int32_t magenta = RGB(255, 0, 255);
     const std::int32_t dark = RGB(0x20, 0x40, 0x60);
-    const struct {
+    const struct
+    {
         const char* Name;
         std::int32_t UseMaskColor;
         std::int32_t MaskColor;
@@ -337,8 +385,9 @@ TEST(DrawPicture, BitmapTopLeftColourIsTransparent)
     };
     for (const auto& c : cases) {
         Button b(W, H,
-            { { u"Caption", u"" }, { u"ButtonStyle", 1 }, { u"Picture", Bitmap16() }, { u"PictureWidth", 16 },
-                { u"PictureHeight", 16 }, { u"UseMaskColor", c.UseMaskColor }, { u"MaskColor", c.MaskColor } });
+            { { u"Caption", u"" }, { u"ButtonStyle", 1 }, { u"Picture", Bitmap16() },
+                { u"PictureWidth", 16 }, { u"PictureHeight", 16 },
+                { u"UseMaskColor", c.UseMaskColor }, { u"MaskColor", c.MaskColor } });
         int shown = 0;
         b.Host.Surface.SetShowNow([&shown] { ++shown; });
         b.Control.Refresh();
@@ -356,7 +405,8 @@ TEST(DrawPicture, BitmapTopLeftColourIsTransparent)
 
 TEST(DrawPicture, DisabledUsesTheDisabledLook)
 {
-    const struct {
+    const struct
+    {
         const char* Name;
         platform::PicturePtr Picture;
         std::uint32_t Flags;
@@ -366,8 +416,8 @@ TEST(DrawPicture, DisabledUsesTheDisabledLook)
     };
     for (const auto& c : cases) {
         Button b(W, H,
-            { { u"Caption", u"" }, { u"ButtonStyle", 1 }, { u"Picture", c.Picture }, { u"PictureWidth", 16 },
-                { u"PictureHeight", 16 } });
+            { { u"Caption", u"" }, { u"ButtonStyle", 1 }, { u"Picture", c.Picture },
+                { u"PictureWidth", 16 }, { u"PictureHeight", 16 } });
         b.Host.Surface.Forget();
         b.Control.SetEnabledCtrl(False);
         ASSERT_EQ(b.Host.Surface.States.size(), 1u) << c.Name;
@@ -384,7 +434,9 @@ TEST(Refresh, FocusRectangleForStylesZeroToTwoOnly)
 {
     for (std::int32_t style : { 0, 1, 2, 3 }) {
         const auto paint = [style](std::int32_t showFocusRect) {
-            Button b(W, H, { { u"Caption", u"" }, { u"ButtonStyle", style }, { u"ShowFocusRect", showFocusRect } });
+            Button b(W, H,
+                { { u"Caption", u"" }, { u"ButtonStyle", style },
+                    { u"ShowFocusRect", showFocusRect } });
             b.Control.EnterFocus();
             return std::vector<std::uint32_t>(b.Host.Surface.Bits(), b.Host.Surface.Bits() + W * H);
         };
@@ -401,7 +453,8 @@ TEST(Refresh, FocusRectangleForStylesZeroToTwoOnly)
         // The dotted border of (4, 4, 71, 16): of its 154 pixels the 77 with x + y even.
         EXPECT_EQ(differ.size(), 77u) << "style " << style;
         for (const auto& [x, y] : differ) {
-            EXPECT_TRUE(x == 4 || x == 70 || y == 4 || y == 15) << "style " << style << " at " << x << "," << y;
+            EXPECT_TRUE(x == 4 || x == 70 || y == 4 || y == 15)
+                << "style " << style << " at " << x << "," << y;
             EXPECT_EQ((x + y) % 2, 0) << "style " << style;
             EXPECT_EQ(with[y * W + x], without[y * W + x] ^ 0x00FFFFFFu);
         }
@@ -412,7 +465,8 @@ TEST(Refresh, NotFocusedDrawsNoFocusRectangle)
 {
     Button shown(W, H, { { u"Caption", u"" }, { u"ButtonStyle", 1 }, { u"ShowFocusRect", 1 } });
     Button hidden(W, H, { { u"Caption", u"" }, { u"ButtonStyle", 1 }, { u"ShowFocusRect", 0 } });
-    EXPECT_TRUE(std::equal(shown.Host.Surface.Bits(), shown.Host.Surface.Bits() + W * H, hidden.Host.Surface.Bits()));
+    EXPECT_TRUE(std::equal(
+        shown.Host.Surface.Bits(), shown.Host.Surface.Bits() + W * H, hidden.Host.Surface.Bits()));
     EXPECT_FALSE(shown.Host.Surface.AutoRedraw());
 }
 

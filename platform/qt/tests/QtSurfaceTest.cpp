@@ -1,5 +1,5 @@
-#include "platform/ClassicSysColors.h"
 #include "platform/qt/QtSurface.h"
+#include "platform/ClassicSysColors.h"
 #include "xpbutton/Colors.h"
 #include "xpbutton/XpB.h"
 
@@ -93,7 +93,8 @@ struct TextCase
     qreal Ratio;
 };
 
-class MeasuredIsDrawn : public testing::TestWithParam<TextCase> { };
+class MeasuredIsDrawn : public testing::TestWithParam<TextCase>
+{ };
 
 TEST_P(MeasuredIsDrawn, InkFillsTheMeasuredBox)
 {
@@ -123,11 +124,13 @@ TEST_P(MeasuredIsDrawn, InkFillsTheMeasuredBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, MeasuredIsDrawn,
-    testing::Values(TextCase { "OneLine", u"Генерировать", 300, 1 }, TextCase { "OneLine2x", u"Генерировать", 300, 2 },
+    testing::Values(TextCase { "OneLine", u"Генерировать", 300, 1 },
+        TextCase { "OneLine2x", u"Генерировать", 300, 2 },
         TextCase { "Wrapped", u"Копировать все пароли", 80, 1 },
         TextCase { "Wrapped2x", u"Копировать все пароли", 80, 2 },
         TextCase { "WordTooWide", u"Установки Сверхдлинноеслово", 40, 1 },
-        TextCase { "HardBreak", u"Gap\r\nqy", 300, 1 }, TextCase { "AccessKey", u"&Выход", 300, 1 }),
+        TextCase { "HardBreak", u"Gap\r\nqy", 300, 1 },
+        TextCase { "AccessKey", u"&Выход", 300, 1 }),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(QtSurface, WrapsAtBlanksToFitTheWidth)
@@ -138,7 +141,8 @@ TEST(QtSurface, WrapsAtBlanksToFitTheWidth)
     // Exactly one word wide, margins included.
     const int wordWidth = word.Right;
 
-    const struct {
+    const struct
+    {
         const char* Name;
         std::u16string Text;
         int Width;
@@ -166,10 +170,12 @@ TEST(QtSurface, DrawingAtAnOffsetMovesEveryPixel)
     Rect box { 10, 10, 90, 70 };
     at.Measure(u"Копировать все пароли", box);
     at.Draw(u"Копировать все пароли", box);
-    moved.Draw(u"Копировать все пароли", { box.Left + 1, box.Top + 1, box.Right + 1, box.Bottom + 1 });
+    moved.Draw(
+        u"Копировать все пароли", { box.Left + 1, box.Top + 1, box.Right + 1, box.Bottom + 1 });
     for (int y = 0; y < 79; ++y)
         for (int x = 0; x < 199; ++x)
-            ASSERT_EQ(at.Surface.GetPixel(x, y), moved.Surface.GetPixel(x + 1, y + 1)) << x << "," << y;
+            ASSERT_EQ(at.Surface.GetPixel(x, y), moved.Surface.GetPixel(x + 1, y + 1))
+                << x << "," << y;
 }
 
 TEST(QtSurface, AmpersandUnderlinesAndDoubleAmpersandShowsOne)
@@ -200,7 +206,10 @@ TEST(QtSurface, AmpersandUnderlinesAndDoubleAmpersandShowsOne)
     QImage device(1, 1, QImage::Format_RGB32);
     const QFontMetricsF metrics(TestFont(), &device);
     EXPECT_GT(two.Right, one.Right);
-    EXPECT_NEAR(two.Right - one.Right, metrics.horizontalAdvance(QStringLiteral("A&B")) - metrics.horizontalAdvance(QStringLiteral("AB")), 1.0);
+    EXPECT_NEAR(two.Right - one.Right,
+        metrics.horizontalAdvance(QStringLiteral("A&B"))
+            - metrics.horizontalAdvance(QStringLiteral("AB")),
+        1.0);
 }
 
 TEST(QtSurface, EmptyTextMeasuresNothing)
@@ -219,7 +228,8 @@ public:
     QtHost(int w, int h, qreal ratio)
     {
         for (QtSurface* s : { &Surface, &Scratch }) {
-            s->SetColors(static_cast<std::int32_t>(0x80000012u), COLOR_BTNFACE, platform::ClassicSysColors::Instance());
+            s->SetColors(static_cast<std::int32_t>(0x80000012u), COLOR_BTNFACE,
+                platform::ClassicSysColors::Instance());
             s->Resize(w, h, ratio);
             s->SetFont(TestFont());
         }
@@ -241,7 +251,10 @@ public:
     void ReleaseCapture() override { }
     platform::Surface& DrawingSurface() override { return Surface; }
     platform::Surface& Picture1() override { return Scratch; }
-    const platform::SysColors& Colors() const override { return platform::ClassicSysColors::Instance(); }
+    const platform::SysColors& Colors() const override
+    {
+        return platform::ClassicSysColors::Instance();
+    }
 
     QtSurface Surface;
     QtSurface Scratch;
@@ -281,12 +294,17 @@ TEST(QtSurface, GrabbedButtonShowsItsFace)
     widget.resize(75, 20);
     const QImage grabbed = widget.grab().toImage();
     ASSERT_EQ(grabbed.size(), QSize(75, 20));
-    const struct {
+    const struct
+    {
         int X, Y;
         QRgb Colour;
     } pixels[] = {
-        { 30, 0, qRgb(64, 64, 64) }, { 0, 10, qRgb(64, 64, 64) }, { 1, 1, qRgb(138, 136, 132) },
-        { 0, 0, qRgb(212, 208, 200) }, { 30, 1, qRgb(253, 253, 253) }, { 30, 2, qRgb(250, 250, 250) },
+        { 30, 0, qRgb(64, 64, 64) },
+        { 0, 10, qRgb(64, 64, 64) },
+        { 1, 1, qRgb(138, 136, 132) },
+        { 0, 0, qRgb(212, 208, 200) },
+        { 30, 1, qRgb(253, 253, 253) },
+        { 30, 2, qRgb(250, 250, 250) },
         { 3, 5, qRgb(243, 243, 243) },
     };
     for (const auto& p : pixels) {

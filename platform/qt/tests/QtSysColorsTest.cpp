@@ -6,19 +6,31 @@
 
 namespace {
 
-std::int32_t Plain(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
+std::int32_t Plain(const QColor& c)
+{
+    return c.red() + 256 * c.green() + 65536 * c.blue();
+}
 
 TEST(QtSysColors, FollowsTheApplicationPalette)
 {
     const QPalette saved = QApplication::palette();
     QPalette palette = saved;
-    const struct {
+    const struct
+    {
         QPalette::ColorRole Role;
         std::int32_t Index;
     } roles[] = {
-        { QPalette::Button, 15 }, { QPalette::Highlight, 13 }, { QPalette::Light, 20 }, { QPalette::Dark, 16 },
-        { QPalette::Shadow, 21 }, { QPalette::Midlight, 22 }, { QPalette::Base, 5 }, { QPalette::Text, 8 },
-        { QPalette::ButtonText, 18 }, { QPalette::Mid, 3 }, { QPalette::HighlightedText, 14 },
+        { QPalette::Button, 15 },
+        { QPalette::Highlight, 13 },
+        { QPalette::Light, 20 },
+        { QPalette::Dark, 16 },
+        { QPalette::Shadow, 21 },
+        { QPalette::Midlight, 22 },
+        { QPalette::Base, 5 },
+        { QPalette::Text, 8 },
+        { QPalette::ButtonText, 18 },
+        { QPalette::Mid, 3 },
+        { QPalette::HighlightedText, 14 },
     };
     int n = 0;
     for (const auto& r : roles) {
@@ -29,7 +41,8 @@ TEST(QtSysColors, FollowsTheApplicationPalette)
 
     const QtSysColors colors;
     for (const auto& r : roles)
-        EXPECT_EQ(colors.GetSysColor(r.Index), Plain(palette.color(QPalette::Active, r.Role))) << "index " << r.Index;
+        EXPECT_EQ(colors.GetSysColor(r.Index), Plain(palette.color(QPalette::Active, r.Role)))
+            << "index " << r.Index;
     // Indices without a palette role answer the classic scheme; unknown ones 0.
     EXPECT_EQ(colors.GetSysColor(1), 58 + 256 * 110 + 65536 * 165);
     EXPECT_EQ(colors.GetSysColor(25), 181 + 256 * 181 + 65536 * 181);

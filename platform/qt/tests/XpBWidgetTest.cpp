@@ -64,8 +64,6 @@ class XpBWidgetTest : public testing::Test
 protected:
     void SetUp() override
     {
-        // Off every window: a later move to where the pointer already is would be dropped.
-        QCursor::setPos(0, 0);
         window = std::make_unique<QWidget>();
         window->setGeometry(100, 100, 200, 120);
         auto* layout = new QVBoxLayout(window.get());
@@ -80,6 +78,9 @@ protected:
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        // On the window's margin, off the button: Qt drops a move to where it last saw the
+        // pointer, which may be the centre of an earlier test's button.
+        PointerTo(window->mapToGlobal(QPoint(1, 1)));
     }
 
     QPoint Centre() const { return button->mapToGlobal(button->rect().center()); }
@@ -87,8 +88,16 @@ protected:
     // it routes a real one (to the grabbing widget, if any).
     void PointerTo(const QPoint& global)
     {
-        QCursor::setPos(global);
+        WarpPointer(global);
         QTest::mouseMove(window->windowHandle(), window->mapFromGlobal(global));
+        QApplication::processEvents();
+    }
+    // A real X server moves the pointer asynchronously; wait until it is there and its own
+    // events are handled.
+    static void WarpPointer(const QPoint& global)
+    {
+        QCursor::setPos(global);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == global; }));
         QApplication::processEvents();
     }
     void SendKey(QEvent::Type type, int key, bool autoRepeat = false, quint32 scanCode = 0,

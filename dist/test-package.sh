@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the .deb, unpacks it into a scratch root and checks that desktops find what they need.
+set -euo pipefail
+build=${1:?usage: test-package.sh BUILD_DIR}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+(cd "$build" && cpack -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log"; exit 1; }
+deb=$(ls "$scratch"/out/*.deb)
+dpkg-deb -x "$deb" "$scratch/root"
+
+fail=0
+expect() { [[ -e "$scratch/root/$1" ]] || { echo "missing: /$1"; fail=1; }; }
+expect usr/bin/passgen
+expect usr/share/applications/app.passgen.Passgen.desktop
+expect usr/share/metainfo/app.passgen.Passgen.metainfo.xml
+for size in 16 32 48 64 128; do expect "usr/share/icons/hicolor/${size}x${size}/apps/passgen.png"; done
+expect usr/share/icons/hicolor/scalable/apps/passgen.svg
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for dep in libqt6widgets6 libsodium23 qt6-qpa-plugins fonts-wine fonts-dejavu-core; do
+    [[ "$depends" == *"$dep"* ]] || { echo "Depends lacks $dep"; fail=1; }
+done
+if dpkg-deb -c "$deb" | grep -E -v ' \./usr/(bin|share)/' | grep -E -v ' \./$| \./usr/$'; then
+    echo "files outside /usr/bin and /usr/share"; fail=1
+fi
+
+desktop-file-validate "$scratch/root/usr/share/applications/app.passgen.Passgen.desktop" || fail=1
+appstreamcli validate --no-net "$scratch/root/usr/share/metainfo/app.passgen.Passgen.metainfo.xml" || fail=1
+[[ $fail -eq 0 ]] && echo "package: 1 passed, 0 failed" || echo "package: 0 passed, 1 failed"
+exit $fail
