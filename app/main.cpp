@@ -30,7 +30,8 @@ int main(int argc, char** argv)
     QtLocaleNumbers numbers;
     QtSysColors colors;
 
-    MainWindow window(MainServices { files, codePage, messages, events, clipboard, SodiumRandom::Instance(), clock, {} },
+    MainWindow window(MainServices { files, codePage, messages, events, clipboard,
+                          SodiumRandom::Instance(), clock, {} },
         numbers, colors);
     // Load reads the files; a read failure shows its message before the window appears.
     window.Load();

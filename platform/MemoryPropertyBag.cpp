@@ -6,12 +6,15 @@ namespace platform {
 
 namespace {
 
-    char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c; }
+char16_t AsciiLower(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c;
+}
 
-    bool SameKey(std::u16string_view a, std::u16string_view b)
-    {
-        return std::ranges::equal(a, b, {}, AsciiLower, AsciiLower);
-    }
+bool SameKey(std::u16string_view a, std::u16string_view b)
+{
+    return std::ranges::equal(a, b, {}, AsciiLower, AsciiLower);
+}
 
 } // namespace
 
@@ -21,14 +24,15 @@ MemoryPropertyBag::MemoryPropertyBag(std::initializer_list<Entry> entries)
         Set(key, value);
 }
 
-PropertyValue MemoryPropertyBag::ReadProperty(std::u16string_view key, const PropertyValue& defaultValue)
+PropertyValue MemoryPropertyBag::ReadProperty(
+    std::u16string_view key, const PropertyValue& defaultValue)
 {
     const PropertyValue* stored = Find(key);
     return stored ? *stored : defaultValue;
 }
 
-void MemoryPropertyBag::WriteProperty(std::u16string_view key, const PropertyValue& value,
-    const PropertyValue& defaultValue)
+void MemoryPropertyBag::WriteProperty(
+    std::u16string_view key, const PropertyValue& value, const PropertyValue& defaultValue)
 {
     if (value == defaultValue) {
         // An older value under the key must not survive, or it would read back instead of the
@@ -52,7 +56,8 @@ void MemoryPropertyBag::Set(std::u16string_view key, const PropertyValue& value)
 
 const PropertyValue* MemoryPropertyBag::Find(std::u16string_view key) const
 {
-    auto it = std::ranges::find_if(entries_, [key](const Entry& e) { return SameKey(e.first, key); });
+    auto it
+        = std::ranges::find_if(entries_, [key](const Entry& e) { return SameKey(e.first, key); });
     return it == entries_.end() ? nullptr : &it->second;
 }
 

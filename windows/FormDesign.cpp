@@ -17,8 +17,9 @@ FontDesign Font(std::u16string face, double points, bool bold)
 
 // The stored set of one button. A picture position or mask colour left empty is not stored,
 // so the control's default applies.
-std::vector<StoredProperty> ButtonSet(const std::u16string& caption, std::optional<std::int32_t> picturePosition,
-    std::int32_t pictureSize, std::optional<std::int32_t> maskColor, const TwipsRect& r)
+std::vector<StoredProperty> ButtonSet(const std::u16string& caption,
+    std::optional<std::int32_t> picturePosition, std::int32_t pictureSize,
+    std::optional<std::int32_t> maskColor, const TwipsRect& r)
 {
     std::vector<StoredProperty> set {
         { u"_extentx", TwipsToHiMetric(r.Width) },
@@ -39,9 +40,9 @@ std::vector<StoredProperty> ButtonSet(const std::u16string& caption, std::option
     return set;
 }
 
-ControlDesign Button(std::u16string name, std::u16string container, std::u16string caption, TwipsRect r,
-    std::int32_t tabIndex, std::optional<std::int32_t> picturePosition, std::int32_t pictureSize,
-    std::optional<std::int32_t> maskColor, std::u16string picture)
+ControlDesign Button(std::u16string name, std::u16string container, std::u16string caption,
+    TwipsRect r, std::int32_t tabIndex, std::optional<std::int32_t> picturePosition,
+    std::int32_t pictureSize, std::optional<std::int32_t> maskColor, std::u16string picture)
 {
     ControlDesign c;
     c.Kind = ControlKind::XpB;
@@ -55,8 +56,9 @@ ControlDesign Button(std::u16string name, std::u16string container, std::u16stri
     return c;
 }
 
-ControlDesign Control(ControlKind kind, std::u16string name, std::u16string container, std::u16string caption,
-    TwipsRect r, std::optional<std::int32_t> tabIndex, std::optional<FontDesign> font)
+ControlDesign Control(ControlKind kind, std::u16string name, std::u16string container,
+    std::u16string caption, TwipsRect r, std::optional<std::int32_t> tabIndex,
+    std::optional<FontDesign> font)
 {
     ControlDesign c;
     c.Kind = kind;
@@ -82,56 +84,63 @@ FormDesign MakeMain()
     f.Icon = u"main";
 
     auto& c = f.Controls;
-    c.push_back(Button(u"xpSetup", u"", u"Установки", { 15, 0, 1050, 825 }, 2, 0, 24, Magenta, u"settings"));
-    c.push_back(Button(u"xpExit", u"", u"Выход", { 6765, 0, 1050, 825 }, 3, 0, 24, Magenta, u"exit"));
+    c.push_back(Button(
+        u"xpSetup", u"", u"Установки", { 15, 0, 1050, 825 }, 2, 0, 24, Magenta, u"settings"));
+    c.push_back(
+        Button(u"xpExit", u"", u"Выход", { 6765, 0, 1050, 825 }, 3, 0, 24, Magenta, u"exit"));
 
-    ControlDesign shape1 = Control(ControlKind::Shape, u"Shape1", u"", u"", { 1290, 225, 5295, 330 }, {}, {});
+    ControlDesign shape1
+        = Control(ControlKind::Shape, u"Shape1", u"", u"", { 1290, 225, 5295, 330 }, {}, {});
     shape1.Shape = ShapeKind::Rectangle;
     shape1.BackColor = 0x00C0FFFF;
     shape1.BorderColor = InactiveCaption;
     c.push_back(shape1);
 
-    ControlDesign shape2 = Control(ControlKind::Shape, u"Shape2", u"", u"", { 1290, 285, 345, 240 }, {}, {});
+    ControlDesign shape2
+        = Control(ControlKind::Shape, u"Shape2", u"", u"", { 1290, 285, 345, 240 }, {}, {});
     shape2.Shape = ShapeKind::Circle;
     shape2.BackColor = 0x00C0C0C0;
     shape2.BorderColor = AppWorkspace;
     shape2.BorderVisible = false;
     c.push_back(shape2);
 
-    ControlDesign label1 = Control(ControlKind::Label, u"Label1", u"", u"i", { 1380, 300, 150, 195 }, 9,
-        Font(u"Courier", 9.75, true));
+    ControlDesign label1 = Control(ControlKind::Label, u"Label1", u"", u"i",
+        { 1380, 300, 150, 195 }, 9, Font(u"Courier", 9.75, true));
     label1.ForeColor = Highlight;
     label1.TransparentBackground = true;
     label1.AutoSize = true;
     c.push_back(label1);
 
-    ControlDesign info = Control(ControlKind::Label, u"lbInfo", u"", u"info", { 1620, 285, 315, 195 }, 10,
-        Font(u"Tahoma", 8.25, true));
+    ControlDesign info = Control(ControlKind::Label, u"lbInfo", u"", u"info",
+        { 1620, 285, 315, 195 }, 10, Font(u"Tahoma", 8.25, true));
     info.TransparentBackground = true;
     info.AutoSize = true;
     c.push_back(info);
 
-    ControlDesign list = Control(ControlKind::ListBox, u"lstPass", u"", u"", { 15, 825, 7815, 3630 }, 4,
-        Font(u"Verdana", 9, true));
+    ControlDesign list = Control(ControlKind::ListBox, u"lstPass", u"", u"",
+        { 15, 825, 7815, 3630 }, 4, Font(u"Verdana", 9, true));
     list.BackColor = 0x00FFFFFF;
     list.ForeColor = 0x00404040;
     list.ExtendedSelection = true;
     c.push_back(list);
 
-    c.push_back(Button(u"xpPCopy", u"", u"Копировать", { 4875, 4545, 1470, 405 }, 6, {}, 16, {}, u"copy"));
-    c.push_back(Button(u"xpPDelete", u"", u"Удалить", { 6345, 4545, 1470, 405 }, 5, {}, 16, {}, u"delete"));
+    c.push_back(
+        Button(u"xpPCopy", u"", u"Копировать", { 4875, 4545, 1470, 405 }, 6, {}, 16, {}, u"copy"));
+    c.push_back(
+        Button(u"xpPDelete", u"", u"Удалить", { 6345, 4545, 1470, 405 }, 5, {}, 16, {}, u"delete"));
     c.push_back(Control(ControlKind::Frame, u"fr1", u"", u"", { 15, 4995, 7815, 1290 }, 0,
         Font(u"MS Sans Serif", 8.25, false)));
-    c.push_back(
-        Button(u"xpGenerate", u"fr1", u"Генерировать", { 1155, 240, 5520, 390 }, 8, {}, 16, {}, u"generate"));
+    c.push_back(Button(u"xpGenerate", u"fr1", u"Генерировать", { 1155, 240, 5520, 390 }, 8, {}, 16,
+        {}, u"generate"));
 
-    ControlDesign pass = Control(ControlKind::TextBox, u"txtPass", u"fr1", u"", { 120, 780, 6105, 330 }, 1,
-        Font(u"Verdana", 9.75, true));
+    ControlDesign pass = Control(ControlKind::TextBox, u"txtPass", u"fr1", u"",
+        { 120, 780, 6105, 330 }, 1, Font(u"Verdana", 9.75, true));
     pass.Centred = true;
     pass.ReadOnly = true;
     c.push_back(pass);
 
-    c.push_back(Button(u"xpAdd", u"fr1", u"Добавить", { 6360, 735, 1305, 390 }, 7, {}, 16, {}, u"add"));
+    c.push_back(
+        Button(u"xpAdd", u"fr1", u"Добавить", { 6360, 735, 1305, 390 }, 7, {}, 16, {}, u"add"));
 
     f.DrawnStacking = { u"Shape1", u"lbInfo", u"Shape2", u"Label1" };
     return f;
@@ -150,39 +159,43 @@ FormDesign MakeSetup()
 
     auto& c = f.Controls;
     auto frame = [&](std::u16string name, std::u16string caption, TwipsRect r, std::int32_t tab) {
-        ControlDesign fr = Control(ControlKind::Frame, std::move(name), u"", std::move(caption), r, tab, {});
+        ControlDesign fr
+            = Control(ControlKind::Frame, std::move(name), u"", std::move(caption), r, tab, {});
         fr.ForeColor = Highlight;
         c.push_back(fr);
     };
     auto label = [&](std::u16string name, std::u16string caption, TwipsRect r, std::int32_t tab,
                      std::u16string tip) -> ControlDesign& {
-        ControlDesign l
-            = Control(ControlKind::Label, std::move(name), u"fr3", std::move(caption), r, tab, Font(u"Tahoma", 8.25, false));
+        ControlDesign l = Control(ControlKind::Label, std::move(name), u"fr3", std::move(caption),
+            r, tab, Font(u"Tahoma", 8.25, false));
         l.TransparentBackground = true;
         l.AutoSize = true;
         l.ToolTip = std::move(tip);
         c.push_back(l);
         return c.back();
     };
-    auto text = [&](std::u16string name, std::u16string container, std::u16string caption, TwipsRect r,
-                    std::int32_t tab, std::u16string tip) -> ControlDesign& {
-        ControlDesign t = Control(ControlKind::TextBox, std::move(name), std::move(container), std::move(caption), r,
-            tab, Font(u"Verdana", 9.75, true));
+    auto text = [&](std::u16string name, std::u16string container, std::u16string caption,
+                    TwipsRect r, std::int32_t tab, std::u16string tip) -> ControlDesign& {
+        ControlDesign t = Control(ControlKind::TextBox, std::move(name), std::move(container),
+            std::move(caption), r, tab, Font(u"Verdana", 9.75, true));
         t.ToolTip = std::move(tip);
         c.push_back(t);
         return c.back();
     };
 
     frame(u"fr3", u"Настройки", { 45, 15, 6210, 795 }, 4);
-    label(u"Label1", u"Кол-во символов в пароле:", { 105, 330, 2055, 195 }, 6, u"count of simbol in password");
-    ControlDesign& len
-        = text(u"txtLenPass", u"fr3", u"0", { 2205, 300, 540, 315 }, 0, u"count of simbol in password");
+    label(u"Label1", u"Кол-во символов в пароле:", { 105, 330, 2055, 195 }, 6,
+        u"count of simbol in password");
+    ControlDesign& len = text(
+        u"txtLenPass", u"fr3", u"0", { 2205, 300, 540, 315 }, 0, u"count of simbol in password");
     len.Centred = true;
     len.MaxLength = 3;
-    ControlDesign& label2 = label(u"Label2", u"Кол-во паролей:", { 3840, 345, 1260, 195 }, 7, u"count of passwords");
+    ControlDesign& label2
+        = label(u"Label2", u"Кол-во паролей:", { 3840, 345, 1260, 195 }, 7, u"count of passwords");
     label2.ForeColor = WindowText;
     label2.BackColor = WindowBackground;
-    ControlDesign& count = text(u"txtNPass", u"fr3", u"1", { 5115, 300, 540, 315 }, 8, u"count of passwords");
+    ControlDesign& count
+        = text(u"txtNPass", u"fr3", u"1", { 5115, 300, 540, 315 }, 8, u"count of passwords");
     count.Centred = true;
     count.MaxLength = 3;
 
@@ -203,7 +216,8 @@ FormDesign MakeSetup()
 
 const ControlDesign* FormDesign::Find(std::u16string_view name) const
 {
-    auto it = std::find_if(Controls.begin(), Controls.end(), [&](const ControlDesign& c) { return c.Name == name; });
+    auto it = std::find_if(
+        Controls.begin(), Controls.end(), [&](const ControlDesign& c) { return c.Name == name; });
     return it == Controls.end() ? nullptr : &*it;
 }
 

@@ -13,7 +13,10 @@ constexpr std::int32_t COLOR_3DLIGHT_VALUE = static_cast<std::int32_t>(0x8000001
 constexpr std::int16_t VK_SPACE = 32;
 constexpr std::int16_t LeftButton = 1;
 
-Boolean ToBoolean(std::int32_t value) { return value != 0 ? True : False; }
+Boolean ToBoolean(std::int32_t value)
+{
+    return value != 0 ? True : False;
+}
 
 // A stored value of another kind than its key's: a decimal text becomes its number; anything
 // else that cannot be converted counts as missing.
@@ -68,7 +71,8 @@ char16_t LowerCase(char16_t c)
         return shifted(0x50);
     if (c >= 0x0410 && c <= 0x042F)
         return shifted(0x20);
-    if ((c >= 0x0460 && c <= 0x0481) || (c >= 0x048A && c <= 0x04BF) || (c >= 0x04D0 && c <= 0x04FF))
+    if ((c >= 0x0460 && c <= 0x0481) || (c >= 0x048A && c <= 0x04BF)
+        || (c >= 0x04D0 && c <= 0x04FF))
         return even ? shifted(1) : c;
     if (c == 0x04C0) // palochka pairs with the last letter of its block
         return 0x04CF;
@@ -81,10 +85,12 @@ char16_t LowerCase(char16_t c)
 
 XpB::XpB(platform::ControlHost& host)
     : host_(host)
-{
-}
+{ }
 
-Boolean XpB::EnabledCtrl() const { return host_.Enabled() ? True : False; }
+Boolean XpB::EnabledCtrl() const
+{
+    return host_.Enabled() ? True : False;
+}
 
 void XpB::SetEnabledCtrl(Boolean New_Enabled)
 {
@@ -95,9 +101,15 @@ void XpB::SetEnabledCtrl(Boolean New_Enabled)
     Refresh();
 }
 
-std::int32_t XpB::mhwnd() const { return host_.WindowHandle(); }
+std::int32_t XpB::mhwnd() const
+{
+    return host_.WindowHandle();
+}
 
-Boolean XpB::ShowFocusRect() const { return f_.ShowFocusRect; }
+Boolean XpB::ShowFocusRect() const
+{
+    return f_.ShowFocusRect;
+}
 
 void XpB::SetShowFocusRect(Boolean New_ShowFocusRect)
 {
@@ -105,7 +117,10 @@ void XpB::SetShowFocusRect(Boolean New_ShowFocusRect)
     Refresh();
 }
 
-std::u16string XpB::Caption() const { return f_.Caption; }
+std::u16string XpB::Caption() const
+{
+    return f_.Caption;
+}
 
 void XpB::SetCaption(const std::u16string& New_Caption)
 {
@@ -114,7 +129,10 @@ void XpB::SetCaption(const std::u16string& New_Caption)
     Refresh();
 }
 
-std::int32_t XpB::ButtonStyle() const { return f_.ButtonStyle; }
+std::int32_t XpB::ButtonStyle() const
+{
+    return f_.ButtonStyle;
+}
 
 void XpB::SetButtonStyle(std::int32_t New_ButtonStyle)
 {
@@ -122,7 +140,10 @@ void XpB::SetButtonStyle(std::int32_t New_ButtonStyle)
     Refresh();
 }
 
-std::int32_t XpB::PicturePosition() const { return f_.PicturePosition; }
+std::int32_t XpB::PicturePosition() const
+{
+    return f_.PicturePosition;
+}
 
 void XpB::SetPicturePosition(std::int32_t New_PicturePosition)
 {
@@ -130,39 +151,57 @@ void XpB::SetPicturePosition(std::int32_t New_PicturePosition)
     Refresh();
 }
 
-platform::PicturePtr XpB::Picture() const { return f_.Picture; }
+platform::PicturePtr XpB::Picture() const
+{
+    return f_.Picture;
+}
 
 void XpB::SetPicture(platform::PicturePtr New_Picture)
 {
     f_.Picture = std::move(New_Picture);
     if (f_.Picture) {
-        f_.PictureWidth
-            = RoundHalfEven(host_.HiMetricToPixelsX(static_cast<float>(f_.Picture->HiMetricWidth())));
-        f_.PictureHeight
-            = RoundHalfEven(host_.HiMetricToPixelsY(static_cast<float>(f_.Picture->HiMetricHeight())));
+        f_.PictureWidth = RoundHalfEven(
+            host_.HiMetricToPixelsX(static_cast<float>(f_.Picture->HiMetricWidth())));
+        f_.PictureHeight = RoundHalfEven(
+            host_.HiMetricToPixelsY(static_cast<float>(f_.Picture->HiMetricHeight())));
     }
     Refresh();
 }
 
-std::int32_t XpB::XPColor_Pressed() const { return f_.XPColor_Pressed; }
+std::int32_t XpB::XPColor_Pressed() const
+{
+    return f_.XPColor_Pressed;
+}
 
 void XpB::SetXPColor_Pressed(std::int32_t New_XPColor_Pressed)
 {
     f_.XPColor_Pressed = New_XPColor_Pressed;
 }
 
-std::int32_t XpB::XPColor_Hover() const { return f_.XPColor_Hover; }
+std::int32_t XpB::XPColor_Hover() const
+{
+    return f_.XPColor_Hover;
+}
 
-void XpB::SetXPColor_Hover(std::int32_t New_XPColor_Hover) { f_.XPColor_Hover = New_XPColor_Hover; }
+void XpB::SetXPColor_Hover(std::int32_t New_XPColor_Hover)
+{
+    f_.XPColor_Hover = New_XPColor_Hover;
+}
 
-Boolean XpB::XPDefaultColors() const { return f_.XPDefaultColors; }
+Boolean XpB::XPDefaultColors() const
+{
+    return f_.XPDefaultColors;
+}
 
 void XpB::SetXPDefaultColors(Boolean New_XPDefaultColors)
 {
     f_.XPDefaultColors = New_XPDefaultColors;
 }
 
-std::int32_t XpB::MaskColor() const { return f_.MaskColor; }
+std::int32_t XpB::MaskColor() const
+{
+    return f_.MaskColor;
+}
 
 void XpB::SetMaskColor(std::int32_t New_MaskColor)
 {
@@ -170,7 +209,10 @@ void XpB::SetMaskColor(std::int32_t New_MaskColor)
     Refresh();
 }
 
-Boolean XpB::UseMaskColor() const { return ToBoolean(f_.UseMaskColor); }
+Boolean XpB::UseMaskColor() const
+{
+    return ToBoolean(f_.UseMaskColor);
+}
 
 void XpB::SetUseMaskColor(Boolean New_V)
 {
@@ -220,12 +262,16 @@ void XpB::WriteProperties(platform::PropertyBag& bag)
     bag.WriteProperty(u"UseMaskColor", f_.UseMaskColor, 0);
 }
 
-void XpB::Terminate() { f_.Picture.reset(); }
+void XpB::Terminate()
+{
+    f_.Picture.reset();
+}
 
 void XpB::UpdateAccessKey()
 {
     const std::u16string& caption = f_.Caption;
-    const auto setKey = [this](char16_t key) { host_.SetAccessKeys(std::u16string(1, LowerCase(key))); };
+    const auto setKey
+        = [this](char16_t key) { host_.SetAccessKeys(std::u16string(1, LowerCase(key))); };
     const std::size_t n = caption.size();
 
     // Positions below are 0-based: p is the first '&', q the one searched from p + 2.
@@ -346,6 +392,12 @@ void XpB::MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)
         events_->MouseUp(Button, Shift, X, Y);
 }
 
-void XpB::Resize() { UpdateMetrics(); }
+void XpB::Resize()
+{
+    UpdateMetrics();
+}
 
-void XpB::AmbientChanged() { UpdateMetrics(); }
+void XpB::AmbientChanged()
+{
+    UpdateMetrics();
+}

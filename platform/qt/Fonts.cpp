@@ -12,9 +12,8 @@ int SetUpFonts()
     int registered = 0;
     // Only the two Tahoma files: registering the whole folder (sixty mostly bitmap fonts)
     // would cost far more at every start.
-    const QStringList dirs
-        = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("wine/fonts"),
-            QStandardPaths::LocateDirectory);
+    const QStringList dirs = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+        QStringLiteral("wine/fonts"), QStandardPaths::LocateDirectory);
     for (const QString& name : { QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf") }) {
         for (const QString& dir : dirs) {
             const QString path = QDir(dir).filePath(name);
@@ -32,8 +31,8 @@ int SetUpFonts()
     // Wine's "MS Sans Serif" and "Courier" are bitmap fonts that fontconfig rejects.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), { tahoma, dejaVuSans });
     QFont::insertSubstitution(QStringLiteral("Verdana"), dejaVuSans);
-    QFont::insertSubstitutions(
-        QStringLiteral("Courier"), { QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono") });
+    QFont::insertSubstitutions(QStringLiteral("Courier"),
+        { QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono") });
     return registered;
 }
 

@@ -46,8 +46,8 @@ void SetRole(QWidget& w, QPalette::ColorRole role, const QColor& colour)
 }
 
 template <class Sender, class Signal>
-void Connect(Sender* sender, const QString& name, const std::map<QString, std::function<void()>>& table,
-    Signal signal)
+void Connect(Sender* sender, const QString& name,
+    const std::map<QString, std::function<void()>>& table, Signal signal)
 {
     auto it = table.find(name);
     if (it == table.end())
@@ -87,11 +87,12 @@ void FormBuilder::CentreOnScreen(QWidget& window)
     const QScreen* screen = ScreenOf(window);
     if (!screen)
         return;
-    window.setGeometry(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), screen->availableGeometry()));
+    window.setGeometry(QStyle::alignedRect(
+        Qt::LeftToRight, Qt::AlignCenter, window.size(), screen->availableGeometry()));
 }
 
-BuiltForm FormBuilder::Build(const FormDesign& design, QWidget& window, const FormHandlers& handlers) const
+BuiltForm FormBuilder::Build(
+    const FormDesign& design, QWidget& window, const FormHandlers& handlers) const
 {
     BuiltForm built;
 
@@ -99,8 +100,9 @@ BuiltForm FormBuilder::Build(const FormDesign& design, QWidget& window, const Fo
     window.setWindowTitle(Q(design.Caption));
     window.setFont(MakeFont(design.Font));
     window.setWindowIcon(LoadWindowIcon(Q(design.Icon)));
-    Qt::WindowFlags flags = (design.Modal ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = (design.Modal ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint
+        | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+        | Qt::WindowCloseButtonHint;
     if (!design.FixedSize)
         flags |= Qt::WindowMaximizeButtonHint;
     window.setWindowFlags(flags);
@@ -121,7 +123,8 @@ BuiltForm FormBuilder::Build(const FormDesign& design, QWidget& window, const Fo
         if (!c.Container.empty()) {
             parent = built.Control(Q(c.Container));
             if (!parent)
-                throw std::logic_error("design: a control's container is not a frame of the window");
+                throw std::logic_error(
+                    "design: a control's container is not a frame of the window");
         }
         built.controls_.insert(Q(c.Name), BuildControl(c, *parent, handlers));
     }
@@ -149,7 +152,8 @@ BuiltForm FormBuilder::Build(const FormDesign& design, QWidget& window, const Fo
     return built;
 }
 
-QWidget* FormBuilder::BuildControl(const ControlDesign& c, QWidget& parent, const FormHandlers& handlers) const
+QWidget* FormBuilder::BuildControl(
+    const ControlDesign& c, QWidget& parent, const FormHandlers& handlers) const
 {
     const QString name = Q(c.Name);
     const QRect r = PixelRect(c.Rect, parent);
@@ -170,7 +174,8 @@ QWidget* FormBuilder::BuildControl(const ControlDesign& c, QWidget& parent, cons
         break;
     }
     case ControlKind::Shape: {
-        auto kind = c.Shape == ShapeKind::Circle ? ShapeWidget::Kind::Circle : ShapeWidget::Kind::Rectangle;
+        auto kind = c.Shape == ShapeKind::Circle ? ShapeWidget::Kind::Circle
+                                                 : ShapeWidget::Kind::Rectangle;
         std::optional<std::int32_t> border;
         if (c.BorderVisible)
             border = c.BorderColor.value_or(SysColor(8));
@@ -184,7 +189,8 @@ QWidget* FormBuilder::BuildControl(const ControlDesign& c, QWidget& parent, cons
         label->setText(Q(c.Caption));
         label->setFocusPolicy(Qt::NoFocus);
         // Set explicitly, so that a frame's caption colour does not pass on to its labels.
-        SetRole(*label, QPalette::WindowText, DesignColor(c.ForeColor.value_or(SysColor(8)), colors_));
+        SetRole(
+            *label, QPalette::WindowText, DesignColor(c.ForeColor.value_or(SysColor(8)), colors_));
         label->setAutoFillBackground(!c.TransparentBackground);
         if (!c.TransparentBackground && c.BackColor)
             SetRole(*label, QPalette::Window, DesignColor(*c.BackColor, colors_));

@@ -24,11 +24,7 @@ class BuiltForm
 {
 public:
     QWidget* Control(const QString& name) const { return controls_.value(name, nullptr); }
-    template <class W>
-    W* Get(const QString& name) const
-    {
-        return qobject_cast<W*>(Control(name));
-    }
+    template <class W> W* Get(const QString& name) const { return qobject_cast<W*>(Control(name)); }
     // The controls that take the focus, in tab order.
     const std::vector<QWidget*>& FocusOrder() const { return focusOrder_; }
 
@@ -47,8 +43,7 @@ public:
     // colors resolves the design's system colours.
     explicit FormBuilder(const platform::SysColors& colors)
         : colors_(colors)
-    {
-    }
+    { }
 
     // Builds into window, which must have no children yet, and puts the focus on the first
     // control of the tab order. The window is not shown nor placed.
@@ -62,7 +57,8 @@ public:
     static QFont MakeFont(const FontDesign& font);
 
 private:
-    QWidget* BuildControl(const ControlDesign& c, QWidget& parent, const FormHandlers& handlers) const;
+    QWidget* BuildControl(
+        const ControlDesign& c, QWidget& parent, const FormHandlers& handlers) const;
     QRect PixelRect(const TwipsRect& r, const QWidget& window) const;
 
     const platform::SysColors& colors_;

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-MainWindow::MainWindow(
-    MainServices services, platform::LocaleNumbers& numbers, const platform::SysColors& colors, QWidget* parent)
+MainWindow::MainWindow(MainServices services, platform::LocaleNumbers& numbers,
+    const platform::SysColors& colors, QWidget* parent)
     : QWidget(parent)
     , numbers_(numbers)
     , colors_(colors)

@@ -21,8 +21,8 @@ class MainWindow : public QWidget, public MainView
     Q_OBJECT
 public:
     // services.OpenSetup is filled in here: it opens the settings dialog over this window.
-    MainWindow(MainServices services, platform::LocaleNumbers& numbers, const platform::SysColors& colors,
-        QWidget* parent = nullptr);
+    MainWindow(MainServices services, platform::LocaleNumbers& numbers,
+        const platform::SysColors& colors, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The window's Load step: reads the character sets. Runs before the window is shown.

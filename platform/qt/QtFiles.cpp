@@ -84,15 +84,24 @@ std::unique_ptr<platform::InputFile> QtFiles::OpenRead(
 bool QtFiles::WriteAll(const std::u16string& path, std::string_view bytes, std::u16string& error)
 {
     QSaveFile file(ToQString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a failure that only came when commit flushed the buffer goes unnoticed by
+    // QSaveFile, which then puts a truncated file in place of the old one (a full disk).
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         error = file.errorString().toStdU16String();
         return false;
     }
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        error = file.errorString().toStdU16String();
-        file.cancelWriting();
-        return false;
+    // A short write carries no description of its cause; writing on at that place gives one.
+    const char* next = bytes.data();
+    auto left = static_cast<qint64>(bytes.size());
+    while (left > 0) {
+        const qint64 count = file.write(next, left);
+        if (count <= 0) {
+            error = file.errorString().toStdU16String();
+            file.cancelWriting();
+            return false;
+        }
+        next += count;
+        left -= count;
     }
     if (!file.commit()) {
         error = file.errorString().toStdU16String();

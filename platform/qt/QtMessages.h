@@ -11,8 +11,7 @@ public:
     // parent: the window the boxes are modal to (null: the whole application).
     explicit QtMessages(QWidget* parent = nullptr)
         : parent_(parent)
-    {
-    }
+    { }
     void SetParent(QWidget* parent) { parent_ = parent; }
 
     void Information(const std::u16string& text, const std::u16string& title) override;

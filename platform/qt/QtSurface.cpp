@@ -8,6 +8,7 @@
 
 namespace {
 
+// Rounds up, ignoring the last bits of error of a sum of advances (40.0000000001 is 40).
 double Ceil(double value)
 {
     return std::ceil(value - 1e-9);
@@ -174,10 +175,9 @@ std::int32_t QtSurface::DrawTextEx(const std::u16string& text, platform::Rect& r
         return Ceil(w);
     };
     if (flags & platform::DT_CALCRECT) {
-        // Settle the width at which the lines break as they fit: drawing then breaks at the
-        // measured width and gets the same lines, even when a word wider than the rectangle
-        // widened the box.
-        // When every line fits already, breaking at the widest line gives the same lines.
+        // Drawing breaks at the measured width. When every line fits, breaking at the widest
+        // line gives the same lines; a word wider than the rectangle widens the box, so break
+        // again at that width until the lines settle.
         for (std::size_t guard = 0; guard <= text.size(); ++guard) {
             const double settled = widest();
             if (settled <= available)
@@ -201,7 +201,9 @@ std::int32_t QtSurface::DrawTextEx(const std::u16string& text, platform::Rect& r
     if (image_.isNull() || lines.empty())
         return static_cast<std::int32_t>(height);
 
-    // The painter works in logical pixels of the image; the rectangle is in device pixels.
+    // A wrapper of our own for the painter: should the host keep a copy of Image(), painting
+    // on that shared image would detach it onto a private buffer. The painter works in logical
+    // pixels of the image; the rectangle is in device pixels.
     QImage target(
         reinterpret_cast<uchar*>(Bits()), Width(), Height(), Width() * 4, QImage::Format_RGB32);
     target.setDevicePixelRatio(dpr_);

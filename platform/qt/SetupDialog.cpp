@@ -27,11 +27,10 @@ std::u16string FromEditor(const QPlainTextEdit& edit)
 
 } // namespace
 
-SetupDialog::SetupDialog(
-    platform::LocaleNumbers& numbers, SetInfo setInfo, const platform::SysColors& colors, QWidget* parent)
+SetupDialog::SetupDialog(platform::LocaleNumbers& numbers, SetInfo setInfo,
+    const platform::SysColors& colors, QWidget* parent)
     : QDialog(parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     FormHandlers handlers;
     handlers.Change[QStringLiteral("txtLenPass")] = [this] { logic_->txtLenPass_Change(); };
     handlers.Change[QStringLiteral("txtNPass")] = [this] { logic_->txtNPass_Change(); };
@@ -44,8 +43,8 @@ SetupDialog::SetupDialog(
 
 SetupDialog::~SetupDialog() = default;
 
-void SetupDialog::Open(
-    platform::LocaleNumbers& numbers, SetInfo setInfo, const platform::SysColors& colors, QWidget* parent)
+void SetupDialog::Open(platform::LocaleNumbers& numbers, SetInfo setInfo,
+    const platform::SysColors& colors, QWidget* parent)
 {
     SetupDialog dialog(numbers, std::move(setInfo), colors, parent);
     FormBuilder::CentreOnScreen(dialog);

@@ -16,8 +16,8 @@ public:
     enum class Kind { Rectangle, Circle };
 
     // Colours are design colour values, resolved at every paint.
-    ShapeWidget(Kind kind, std::int32_t fill, std::optional<std::int32_t> border, const platform::SysColors& colors,
-        QWidget* parent);
+    ShapeWidget(Kind kind, std::int32_t fill, std::optional<std::int32_t> border,
+        const platform::SysColors& colors, QWidget* parent);
 
     Kind ShapeKind() const { return kind_; }
 

@@ -11,6 +11,7 @@
 #include <QShortcut>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -24,9 +25,15 @@ std::int32_t NextHandle()
     return ++last;
 }
 
-int RoundEven(double value) { return static_cast<int>(std::lrint(value)); }
+int RoundEven(double value)
+{
+    return static_cast<int>(std::lrint(value));
+}
 
-std::int32_t PlainColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+std::int32_t PlainColor(const QColor& c)
+{
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
 
 std::int16_t ShiftMask(Qt::KeyboardModifiers m)
 {
@@ -57,20 +64,17 @@ std::int16_t ButtonMask(Qt::MouseButtons b)
 // code is the same as under a Latin one.
 std::int16_t VirtualKeyFromScanCode(quint32 scanCode)
 {
-    static constexpr struct {
-        quint32 scan;
-        std::int16_t vk;
-    } table[] = {
-        { 24, 'Q' }, { 25, 'W' }, { 26, 'E' }, { 27, 'R' }, { 28, 'T' }, { 29, 'Y' }, { 30, 'U' },
-        { 31, 'I' }, { 32, 'O' }, { 33, 'P' }, { 34, 219 }, { 35, 221 }, { 38, 'A' }, { 39, 'S' },
-        { 40, 'D' }, { 41, 'F' }, { 42, 'G' }, { 43, 'H' }, { 44, 'J' }, { 45, 'K' }, { 46, 'L' },
-        { 47, 186 }, { 48, 222 }, { 49, 192 }, { 51, 220 }, { 52, 'Z' }, { 53, 'X' }, { 54, 'C' },
-        { 55, 'V' }, { 56, 'B' }, { 57, 'N' }, { 58, 'M' }, { 59, 188 }, { 60, 190 }, { 61, 191 },
+    constexpr quint32 First = 24;
+    static constexpr std::int16_t fromKey[] = {
+        'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', 219, 221, // 24..35
+        0, 0, // Return, Control
+        'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', 186, 222, 192, // 38..49
+        0, 220, // Shift, backslash
+        'Z', 'X', 'C', 'V', 'B', 'N', 'M', 188, 190, 191, // 52..61
     };
-    for (const auto& entry : table)
-        if (entry.scan == scanCode)
-            return entry.vk;
-    return 0;
+    if (scanCode < First || scanCode - First >= std::size(fromKey))
+        return 0;
+    return fromKey[scanCode - First];
 }
 
 // The classic virtual-key code of a Qt key event (0 when it has none).
@@ -85,33 +89,58 @@ std::int16_t VirtualKey(const QKeyEvent& e)
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
         return static_cast<std::int16_t>(112 + key - Qt::Key_F1);
     switch (key) {
-    case Qt::Key_Space: return 32;
+    case Qt::Key_Space:
+        return 32;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Print: return 44;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Meta: return 91;
-    case Qt::Key_Menu: return 93;
-    case Qt::Key_NumLock: return 144;
-    case Qt::Key_ScrollLock: return 145;
+    case Qt::Key_Backtab:
+        return 9;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    case Qt::Key_Pause:
+        return 19;
+    case Qt::Key_CapsLock:
+        return 20;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Print:
+        return 44;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
+    case Qt::Key_Meta:
+        return 91;
+    case Qt::Key_Menu:
+        return 93;
+    case Qt::Key_NumLock:
+        return 144;
+    case Qt::Key_ScrollLock:
+        return 145;
     case Qt::Key_Asterisk:
         if (keypad)
             return 106;
@@ -120,18 +149,30 @@ std::int16_t VirtualKey(const QKeyEvent& e)
         if (keypad)
             return 107;
         break;
-    case Qt::Key_Minus: return keypad ? 109 : 189;
-    case Qt::Key_Period: return keypad ? 110 : 190;
-    case Qt::Key_Slash: return keypad ? 111 : 191;
-    case Qt::Key_Equal: return 187;
-    case Qt::Key_Comma: return 188;
-    case Qt::Key_Semicolon: return 186;
-    case Qt::Key_QuoteLeft: return 192;
-    case Qt::Key_BracketLeft: return 219;
-    case Qt::Key_Backslash: return 220;
-    case Qt::Key_BracketRight: return 221;
-    case Qt::Key_Apostrophe: return 222;
-    default: break;
+    case Qt::Key_Minus:
+        return keypad ? 109 : 189;
+    case Qt::Key_Period:
+        return keypad ? 110 : 190;
+    case Qt::Key_Slash:
+        return keypad ? 111 : 191;
+    case Qt::Key_Equal:
+        return 187;
+    case Qt::Key_Comma:
+        return 188;
+    case Qt::Key_Semicolon:
+        return 186;
+    case Qt::Key_QuoteLeft:
+        return 192;
+    case Qt::Key_BracketLeft:
+        return 219;
+    case Qt::Key_Backslash:
+        return 220;
+    case Qt::Key_BracketRight:
+        return 221;
+    case Qt::Key_Apostrophe:
+        return 222;
+    default:
+        break;
     }
     // Letters of another layout, and shifted punctuation: the physical key decides.
     return VirtualKeyFromScanCode(e.nativeScanCode());
@@ -174,9 +215,15 @@ void XpBWidget::ReadProperties(platform::PropertyBag& bag)
     button_.ReadProperties(bag);
 }
 
-bool XpBWidget::Enabled() const { return isEnabled(); }
+bool XpBWidget::Enabled() const
+{
+    return isEnabled();
+}
 
-void XpBWidget::SetEnabled(bool enabled) { setEnabled(enabled); }
+void XpBWidget::SetEnabled(bool enabled)
+{
+    setEnabled(enabled);
+}
 
 void XpBWidget::SetAccessKeys(const std::u16string& keys)
 {
@@ -194,11 +241,20 @@ void XpBWidget::SetAccessKeys(const std::u16string& keys)
     }
 }
 
-std::u16string XpBWidget::DisplayName() const { return objectName().toStdU16String(); }
+std::u16string XpBWidget::DisplayName() const
+{
+    return objectName().toStdU16String();
+}
 
-float XpBWidget::ScaleWidth() const { return static_cast<float>(width() * Ratio()); }
+float XpBWidget::ScaleWidth() const
+{
+    return static_cast<float>(width() * Ratio());
+}
 
-float XpBWidget::ScaleHeight() const { return static_cast<float>(height() * Ratio()); }
+float XpBWidget::ScaleHeight() const
+{
+    return static_cast<float>(height() * Ratio());
+}
 
 void XpBWidget::SetOuterWidthTwips(std::int32_t twips)
 {
@@ -252,7 +308,10 @@ void XpBWidget::SetCapture()
         grabMouse();
 }
 
-void XpBWidget::ReleaseCapture() { ReleaseGrab(); }
+void XpBWidget::ReleaseCapture()
+{
+    ReleaseGrab();
+}
 
 void XpBWidget::ReleaseGrab()
 {
@@ -279,7 +338,8 @@ void XpBWidget::SyncSurfaces()
     const qreal ratio = Ratio();
     const int w = RoundEven(width() * ratio);
     const int h = RoundEven(height() * ratio);
-    if (surface_.Width() == w && surface_.Height() == h && surface_.Image().devicePixelRatio() == ratio)
+    if (surface_.Width() == w && surface_.Height() == h
+        && surface_.Image().devicePixelRatio() == ratio)
         return;
     surface_.Resize(w, h, ratio);
     // The holder of a bitmap picture: a picture can show no more than the button's face.

@@ -76,8 +76,7 @@ private:
     public:
         explicit Relay(XpBWidget& owner)
             : owner_(owner)
-        {
-        }
+        { }
         void Click() override;
         void KeyDown(std::int16_t& KeyCode, std::int16_t& Shift) override;
         void KeyUp(std::int16_t& KeyCode, std::int16_t& Shift) override;

@@ -23,7 +23,8 @@ struct WriteCase
     bool stored;
 };
 
-class MemoryPropertyBagWrite : public testing::TestWithParam<WriteCase> { };
+class MemoryPropertyBagWrite : public testing::TestWithParam<WriteCase>
+{ };
 
 // Whatever is left out, the value written must come back when read with the same default.
 TEST_P(MemoryPropertyBagWrite, ReadsBackTheValueWritten)
@@ -41,8 +42,10 @@ INSTANTIATE_TEST_SUITE_P(Values, MemoryPropertyBagWrite,
         WriteCase { "IntegerOtherThanDefault", 3, 2, true },
         WriteCase { "BooleanTrueAgainstIntegerOne", -1, 1, true },
         WriteCase { "ZeroAgainstEmptyText", 0, std::u16string(), true },
-        WriteCase { "TextEqualToDefault", std::u16string(u"xpAdd"), std::u16string(u"xpAdd"), false },
-        WriteCase { "TextDifferingInCaseOnly", std::u16string(u"XPADD"), std::u16string(u"xpAdd"), true },
+        WriteCase {
+            "TextEqualToDefault", std::u16string(u"xpAdd"), std::u16string(u"xpAdd"), false },
+        WriteCase {
+            "TextDifferingInCaseOnly", std::u16string(u"XPADD"), std::u16string(u"xpAdd"), true },
         WriteCase { "NoPictureAgainstNone", PicturePtr(), PicturePtr(), false },
         WriteCase { "PictureAgainstNone", Icon, PicturePtr(), true },
         WriteCase { "SamePictureObject", Icon, Icon, false },
@@ -73,7 +76,8 @@ TEST(MemoryPropertyBag, WriteInAnotherCaseReplacesTheStoredValue)
     bag.WriteProperty(u"Caption", std::u16string(u"New"), std::u16string(u"xpAdd"));
 
     EXPECT_EQ(bag.Size(), 1u);
-    EXPECT_EQ(bag.ReadProperty(u"CAPTION", std::u16string()), PropertyValue(std::u16string(u"New")));
+    EXPECT_EQ(
+        bag.ReadProperty(u"CAPTION", std::u16string()), PropertyValue(std::u16string(u"New")));
 }
 
 // A stale value under a key that is now left out would read back instead of the default.

@@ -26,9 +26,17 @@ def expect_raised_border(image, left, top, width, height, what):
     expect(image, [(x, bottom) for x in range(left + 2, right)], BLACK, what + " bottom row")
 
 
+def expect_centred(s, window, what):
+    """The inner area is centred on the 1024 x 768 screen (to the pixel, halves either way)."""
+    x, y, w, h = s.geometry(window)
+    check(abs(2 * x + w - 1024) <= 1 and abs(2 * y + h - 768) <= 1,
+          "%s is not centred: %dx%d at %d, %d" % (what, w, h, x, y))
+
+
 def main(program, out_dir):
     with Session(program, files={"simbols": b"ab"}) as s:
         win = s.start()
+        expect_centred(s, win, "the main window")
         # Let the first paint land before the shot.
         wait_for("the main window to paint",
                  lambda: s.screenshot(win, os.path.join(out_dir, "main.png")).pixel(*layout.STRIP_FILL[0])
@@ -50,6 +58,7 @@ def main(program, out_dir):
 
         s.click(win, *layout.SETUP)
         dialog = s.find_window(SETUP_TITLE)
+        expect_centred(s, dialog, "the settings dialog")
         shot = os.path.join(out_dir, "setup.png")
         wait_for("the dialog to paint",
                  lambda: s.screenshot(dialog, shot).pixel(layout.OK_BUTTON[0] + layout.OK_BUTTON[2] - 1,

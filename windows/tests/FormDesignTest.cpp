@@ -56,8 +56,7 @@ struct ButtonCase
 };
 
 class ButtonSetTest : public testing::TestWithParam<ButtonCase>
-{
-};
+{ };
 
 TEST_P(ButtonSetTest, StoredSetHoldsTheDesignValues)
 {
@@ -74,7 +73,8 @@ TEST_P(ButtonSetTest, StoredSetHoldsTheDesignValues)
     EXPECT_EQ(Stored(c, u"xpdefaultcolors"), V(0));
     EXPECT_EQ(Stored(c, u"picturewidth"), V(b.pictureSize));
     EXPECT_EQ(Stored(c, u"pictureheight"), V(b.pictureSize));
-    EXPECT_EQ(Stored(c, u"pictureposition"), b.picturePosition ? std::optional<V>(*b.picturePosition) : std::nullopt);
+    EXPECT_EQ(Stored(c, u"pictureposition"),
+        b.picturePosition ? std::optional<V>(*b.picturePosition) : std::nullopt);
     EXPECT_EQ(Stored(c, u"maskcolor"), b.maskColor ? std::optional<V>(*b.maskColor) : std::nullopt);
     // Keys the control must take from its defaults: enabled, mask colour taken from the picture.
     EXPECT_EQ(Stored(c, u"enabled"), std::nullopt);
@@ -100,9 +100,11 @@ TEST_P(ButtonSetTest, StoredSetHoldsTheDesignValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSeven, ButtonSetTest,
-    testing::Values(ButtonCase { "frmMain", u"xpSetup", u"Установки", 0, 24, 0x00FF00FF, u"settings", 1852, 1455 },
+    testing::Values(ButtonCase { "frmMain", u"xpSetup", u"Установки", 0, 24, 0x00FF00FF,
+                        u"settings", 1852, 1455 },
         ButtonCase { "frmMain", u"xpExit", u"Выход", 0, 24, 0x00FF00FF, u"exit", 1852, 1455 },
-        ButtonCase { "frmMain", u"xpGenerate", u"Генерировать", {}, 16, {}, u"generate", 9737, 688 },
+        ButtonCase {
+            "frmMain", u"xpGenerate", u"Генерировать", {}, 16, {}, u"generate", 9737, 688 },
         ButtonCase { "frmMain", u"xpAdd", u"Добавить", {}, 16, {}, u"add", 2302, 688 },
         ButtonCase { "frmMain", u"xpPDelete", u"Удалить", {}, 16, {}, u"delete", 2593, 714 },
         ButtonCase { "frmMain", u"xpPCopy", u"Копировать", {}, 16, {}, u"copy", 2593, 714 },
@@ -125,7 +127,8 @@ std::vector<std::u16string> FocusOrder(const FormDesign& f)
 {
     std::vector<const ControlDesign*> focusable;
     for (const ControlDesign& c : f.Controls)
-        if (c.TabIndex && c.Kind != ControlKind::Frame && c.Kind != ControlKind::Label && c.Kind != ControlKind::Shape)
+        if (c.TabIndex && c.Kind != ControlKind::Frame && c.Kind != ControlKind::Label
+            && c.Kind != ControlKind::Shape)
             focusable.push_back(&c);
     std::sort(focusable.begin(), focusable.end(),
         [](const ControlDesign* a, const ControlDesign* b) { return *a->TabIndex < *b->TabIndex; });
@@ -138,10 +141,11 @@ std::vector<std::u16string> FocusOrder(const FormDesign& f)
 TEST(FormDesignTest, FocusOrderFollowsTabIndices)
 {
     EXPECT_EQ(FocusOrder(frmMainDesign()),
-        (std::vector<std::u16string> { u"txtPass", u"xpSetup", u"xpExit", u"lstPass", u"xpPDelete", u"xpPCopy",
-            u"xpAdd", u"xpGenerate" }));
+        (std::vector<std::u16string> { u"txtPass", u"xpSetup", u"xpExit", u"lstPass", u"xpPDelete",
+            u"xpPCopy", u"xpAdd", u"xpGenerate" }));
     EXPECT_EQ(FocusOrder(frmSetupDesign()),
-        (std::vector<std::u16string> { u"txtLenPass", u"txtIskl", u"txtSim", u"txtNPass", u"XpB1" }));
+        (std::vector<std::u16string> {
+            u"txtLenPass", u"txtIskl", u"txtSim", u"txtNPass", u"XpB1" }));
 }
 
 TEST(FormDesignTest, TabIndicesAreUniqueAndOnlyShapesHaveNone)
@@ -179,8 +183,10 @@ TEST(FormDesignTest, ControlsFitTheirContainersAndWindowedOnesNeverOverlap)
             for (const ControlDesign& b : f->Controls) {
                 if (&a == &b || !IsWindowed(a) || !IsWindowed(b) || a.Container != b.Container)
                     continue;
-                bool apart = a.Rect.Left + a.Rect.Width <= b.Rect.Left || b.Rect.Left + b.Rect.Width <= a.Rect.Left
-                    || a.Rect.Top + a.Rect.Height <= b.Rect.Top || b.Rect.Top + b.Rect.Height <= a.Rect.Top;
+                bool apart = a.Rect.Left + a.Rect.Width <= b.Rect.Left
+                    || b.Rect.Left + b.Rect.Width <= a.Rect.Left
+                    || a.Rect.Top + a.Rect.Height <= b.Rect.Top
+                    || b.Rect.Top + b.Rect.Height <= a.Rect.Top;
                 EXPECT_TRUE(apart) << std::string(a.Name.begin(), a.Name.end()) << " overlaps "
                                    << std::string(b.Name.begin(), b.Name.end());
             }
@@ -190,10 +196,12 @@ TEST(FormDesignTest, ControlsFitTheirContainersAndWindowedOnesNeverOverlap)
 TEST(FormDesignTest, DrawnElementsStackShape1InfoShape2Label1)
 {
     const FormDesign& f = frmMainDesign();
-    EXPECT_EQ(f.DrawnStacking, (std::vector<std::u16string> { u"Shape1", u"lbInfo", u"Shape2", u"Label1" }));
+    EXPECT_EQ(f.DrawnStacking,
+        (std::vector<std::u16string> { u"Shape1", u"lbInfo", u"Shape2", u"Label1" }));
     for (const FormDesign* form : { &frmMainDesign(), &frmSetupDesign() })
         for (const ControlDesign& c : form->Controls)
-            EXPECT_EQ(std::count(form->DrawnStacking.begin(), form->DrawnStacking.end(), c.Name), IsWindowed(c) ? 0 : 1);
+            EXPECT_EQ(std::count(form->DrawnStacking.begin(), form->DrawnStacking.end(), c.Name),
+                IsWindowed(c) ? 0 : 1);
 }
 
 struct LookCase
@@ -206,8 +214,7 @@ struct LookCase
 };
 
 class LookTest : public testing::TestWithParam<LookCase>
-{
-};
+{ };
 
 TEST_P(LookTest, FontTooltipAndCaption)
 {
@@ -219,24 +226,30 @@ TEST_P(LookTest, FontTooltipAndCaption)
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, LookTest,
-    testing::Values(LookCase { "frmMain", u"Label1", FontDesign { u"Courier", 9.75, true, 204 }, u"", u"i" },
+    testing::Values(
+        LookCase { "frmMain", u"Label1", FontDesign { u"Courier", 9.75, true, 204 }, u"", u"i" },
         LookCase { "frmMain", u"lbInfo", FontDesign { u"Tahoma", 8.25, true, 204 }, u"", u"info" },
         LookCase { "frmMain", u"lstPass", FontDesign { u"Verdana", 9, true, 204 }, u"", u"" },
         LookCase { "frmMain", u"txtPass", FontDesign { u"Verdana", 9.75, true, 204 }, u"", u"" },
         LookCase { "frmMain", u"fr1", FontDesign { u"MS Sans Serif", 8.25, false, 204 }, u"", u"" },
         LookCase { "frmMain", u"xpGenerate", std::nullopt, u"", u"Генерировать" },
-        LookCase { "frmSetup", u"fr2", std::nullopt, u"", u"Набор символов, используемых для генерации пароля" },
-        LookCase { "frmSetup", u"Label1", FontDesign { u"Tahoma", 8.25, false, 204 }, u"count of simbol in password",
-            u"Кол-во символов в пароле:" },
+        LookCase { "frmSetup", u"fr2", std::nullopt, u"",
+            u"Набор символов, используемых для генерации пароля" },
+        LookCase { "frmSetup", u"Label1", FontDesign { u"Tahoma", 8.25, false, 204 },
+            u"count of simbol in password", u"Кол-во символов в пароле:" },
         LookCase { "frmSetup", u"txtLenPass", FontDesign { u"Verdana", 9.75, true, 204 },
             u"count of simbol in password", u"0" },
-        LookCase { "frmSetup", u"Label2", FontDesign { u"Tahoma", 8.25, false, 204 }, u"count of passwords",
-            u"Кол-во паролей:" },
-        LookCase { "frmSetup", u"txtNPass", FontDesign { u"Verdana", 9.75, true, 204 }, u"count of passwords", u"1" },
-        LookCase { "frmSetup", u"txtSim", FontDesign { u"Verdana", 9.75, true, 204 }, u"simbols", u"" },
-        LookCase { "frmSetup", u"txtIskl", FontDesign { u"Verdana", 9.75, true, 204 }, u"excluds", u"" }),
+        LookCase { "frmSetup", u"Label2", FontDesign { u"Tahoma", 8.25, false, 204 },
+            u"count of passwords", u"Кол-во паролей:" },
+        LookCase { "frmSetup", u"txtNPass", FontDesign { u"Verdana", 9.75, true, 204 },
+            u"count of passwords", u"1" },
+        LookCase {
+            "frmSetup", u"txtSim", FontDesign { u"Verdana", 9.75, true, 204 }, u"simbols", u"" },
+        LookCase {
+            "frmSetup", u"txtIskl", FontDesign { u"Verdana", 9.75, true, 204 }, u"excluds", u"" }),
     [](const testing::TestParamInfo<LookCase>& info) {
-        return std::string(info.param.form) + "_" + std::string(info.param.name.begin(), info.param.name.end());
+        return std::string(info.param.form) + "_"
+            + std::string(info.param.name.begin(), info.param.name.end());
     });
 
 TEST(FormDesignTest, WindowSettings)

@@ -18,8 +18,7 @@ class FakeSurface : public platform::Surface
 public:
     explicit FakeSurface(Timeline* log = nullptr)
         : log_(log)
-    {
-    }
+    { }
 
     int repaints = 0;
     std::int32_t width = 75;
@@ -39,7 +38,8 @@ public:
     void ShowNow() override { }
     void Line(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { }
     void Box(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { }
-    void FilledBox(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { }
+    void FilledBox(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
+    }
     void FillRect(const platform::Rect&, std::int32_t) override { }
     void FrameRect(const platform::Rect&, std::int32_t) override { }
     void SetPixel(std::int32_t, std::int32_t, std::int32_t) override { }
@@ -57,14 +57,13 @@ public:
         return 13;
     }
     void DrawState(const platform::Picture&, std::int32_t, std::int32_t, std::uint32_t) override { }
-    void PaintPicture(const platform::Picture&, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-        std::int32_t, std::int32_t, std::int32_t, std::int32_t) override
-    {
-    }
-    void TransparentBlt(std::int32_t, std::int32_t, std::int32_t, std::int32_t, const platform::Surface&,
+    void PaintPicture(const platform::Picture&, std::int32_t, std::int32_t, std::int32_t,
         std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) override
-    {
-    }
+    { }
+    void TransparentBlt(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+        const platform::Surface&, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+        std::int32_t) override
+    { }
 
 private:
     Timeline* log_;
@@ -104,8 +103,14 @@ public:
     float ScaleHeight() const override { return static_cast<float>(surface.height); }
     void SetOuterWidthTwips(std::int32_t twips) override { Resize(surface.width, Pixels(twips)); }
     void SetOuterHeightTwips(std::int32_t twips) override { Resize(surface.height, Pixels(twips)); }
-    float HiMetricToPixelsX(float hiMetric) const override { return hiMetric * pixelsPerInchX / 2540; }
-    float HiMetricToPixelsY(float hiMetric) const override { return hiMetric * pixelsPerInchY / 2540; }
+    float HiMetricToPixelsX(float hiMetric) const override
+    {
+        return hiMetric * pixelsPerInchX / 2540;
+    }
+    float HiMetricToPixelsY(float hiMetric) const override
+    {
+        return hiMetric * pixelsPerInchY / 2540;
+    }
     platform::Point CursorPos() const override { return { 40, 12 }; }
     std::int32_t WindowFromPoint(platform::Point) const override { return windowUnderPointer; }
     void SetCapture() override { log.push_back("SetCapture"); }
@@ -135,8 +140,7 @@ class RecordingEvents : public XpBEvents
 public:
     explicit RecordingEvents(Timeline& log)
         : log_(log)
-    {
-    }
+    { }
 
     // When set, a MouseUp listener that changes the Shift it was given.
     std::int16_t* mouseUpSetsShift = nullptr;

@@ -35,12 +35,18 @@ struct Step
     float y = 0;
 };
 
-Step Key(Step::Kind kind, std::int16_t code, std::int16_t shift = 0) { return { kind, code, shift }; }
+Step Key(Step::Kind kind, std::int16_t code, std::int16_t shift = 0)
+{
+    return { kind, code, shift };
+}
 Step Mouse(Step::Kind kind, std::int16_t button, std::int16_t shift = 0, float x = 5, float y = 6)
 {
     return { kind, button, shift, x, y };
 }
-Step PointerOn(std::int32_t window) { return { Step::PointerOn, static_cast<std::int16_t>(window) }; }
+Step PointerOn(std::int32_t window)
+{
+    return { Step::PointerOn, static_cast<std::int16_t>(window) };
+}
 
 const Step Hover = Mouse(Step::MouseMove, 0); // the entry of a pointer with no button held
 
@@ -66,20 +72,41 @@ void Apply(XpB& button, FakeControlHost& host, const Step& s)
     std::int16_t a = s.a, shift = s.shift;
     float x = s.x, y = s.y;
     switch (s.kind) {
-    case Step::EnterFocus: button.EnterFocus(); break;
-    case Step::ExitFocus: button.ExitFocus(); break;
-    case Step::AccessKey: button.AccessKeyPress(a); break;
-    case Step::KeyDown: button.KeyDown(a, shift); break;
-    case Step::KeyUp: button.KeyUp(a, shift); break;
-    case Step::MouseDown: button.MouseDown(a, shift, x, y); break;
-    case Step::MouseMove: button.MouseMove(a, shift, x, y); break;
-    case Step::MouseUp: button.MouseUp(a, shift, x, y); break;
-    case Step::PointerOn: host.windowUnderPointer = s.a; break;
-    case Step::HostDisabled: host.enabled = false; break;
+    case Step::EnterFocus:
+        button.EnterFocus();
+        break;
+    case Step::ExitFocus:
+        button.ExitFocus();
+        break;
+    case Step::AccessKey:
+        button.AccessKeyPress(a);
+        break;
+    case Step::KeyDown:
+        button.KeyDown(a, shift);
+        break;
+    case Step::KeyUp:
+        button.KeyUp(a, shift);
+        break;
+    case Step::MouseDown:
+        button.MouseDown(a, shift, x, y);
+        break;
+    case Step::MouseMove:
+        button.MouseMove(a, shift, x, y);
+        break;
+    case Step::MouseUp:
+        button.MouseUp(a, shift, x, y);
+        break;
+    case Step::PointerOn:
+        host.windowUnderPointer = s.a;
+        break;
+    case Step::HostDisabled:
+        host.enabled = false;
+        break;
     }
 }
 
-class XpBTransition : public testing::TestWithParam<TransitionCase> { };
+class XpBTransition : public testing::TestWithParam<TransitionCase>
+{ };
 
 TEST_P(XpBTransition, StateCaptureRepaintsAndEvents)
 {
@@ -109,12 +136,12 @@ using S = Step;
 
 INSTANTIATE_TEST_SUITE_P(Notifications, XpBTransition,
     testing::Values(
-        TransitionCase { "LeftClick", { Hover },
-            { Mouse(S::MouseDown, 1), Mouse(S::MouseUp, 1) }, { 0, 0, 0 },
+        TransitionCase { "LeftClick", { Hover }, { Mouse(S::MouseDown, 1), Mouse(S::MouseUp, 1) },
+            { 0, 0, 0 },
             { "Refresh", "MouseDown(1,0,5,6)", "Refresh", "Click", "MouseUp(1,0,5,6)" } },
-        TransitionCase { "LeftReleaseOverAnotherWindowDoesNotClick", { Hover, Mouse(S::MouseDown, 1) },
-            { PointerOn(OtherWindow), Mouse(S::MouseUp, 1) }, { 0, 0, 0 },
-            { "Refresh", "MouseUp(1,0,5,6)" } },
+        TransitionCase { "LeftReleaseOverAnotherWindowDoesNotClick",
+            { Hover, Mouse(S::MouseDown, 1) }, { PointerOn(OtherWindow), Mouse(S::MouseUp, 1) },
+            { 0, 0, 0 }, { "Refresh", "MouseUp(1,0,5,6)" } },
         TransitionCase { "RightClickNeitherPressesNorRepaintsNorClicks", { Hover },
             { Mouse(S::MouseDown, 2), Mouse(S::MouseUp, 2) }, { 0, 0, 0 },
             { "MouseDown(2,0,5,6)", "MouseUp(2,0,5,6)" } },
@@ -124,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Notifications, XpBTransition,
                 "KeyUp(32,0)" } },
         TransitionCase { "SpaceWithPointerElsewhere", { S { S::EnterFocus }, PointerOn(Nothing) },
             { Key(S::KeyDown, 32, 1), Key(S::KeyUp, 32, 1) }, { 1, 0, 0 },
-            { "Refresh", "KeyDown(32,1)", "Refresh", "Refresh", "MouseUp(1,1,0,0)", "KeyUp(32,1)" } },
+            { "Refresh", "KeyDown(32,1)", "Refresh", "Refresh", "MouseUp(1,1,0,0)",
+                "KeyUp(32,1)" } },
         TransitionCase { "SpacePressShowsPressedAndHot", {}, { Key(S::KeyDown, 32) }, { 0, 1, 1 },
             { "Refresh", "KeyDown(32,0)" } },
         TransitionCase { "SpaceAutoRepeatDoesNotRepaint", { Key(S::KeyDown, 32) },
@@ -180,7 +208,9 @@ INSTANTIATE_TEST_SUITE_P(Notifications, XpBTransition,
             { Key(S::AccessKey, u'a') }, { 1, 0, 1 }, { "Click" } },
         TransitionCase { "AccessKeyWhileDisabledDoesNothing", { S { S::HostDisabled } },
             { Key(S::AccessKey, u'a') }, { 0, 0, 0 }, {} }),
-    [](const testing::TestParamInfo<TransitionCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TransitionCase>& info) {
+        return std::string(info.param.name);
+    });
 
 // Without a listener every handler still runs its steps.
 TEST(XpBInteraction, HandlersWorkWithoutAListener)

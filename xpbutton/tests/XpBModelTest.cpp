@@ -180,7 +180,8 @@ TEST(XpBModel, StoredPictureSizeWinsUntilThePictureIsSetAgain)
     Button b;
     const PicturePtr icon = MakeIcon(16);
     ASSERT_EQ(icon->HiMetricWidth(), 423);
-    MemoryPropertyBag bag { { u"PictureWidth", 24 }, { u"PictureHeight", 24 }, { u"Picture", icon } };
+    MemoryPropertyBag bag { { u"PictureWidth", 24 }, { u"PictureHeight", 24 },
+        { u"Picture", icon } };
     b.button.ReadProperties(bag);
 
     EXPECT_EQ(b.button.Picture(), icon);
@@ -202,7 +203,8 @@ struct SizeCase
     std::int32_t height;
 };
 
-class XpBPictureSize : public testing::TestWithParam<SizeCase> { };
+class XpBPictureSize : public testing::TestWithParam<SizeCase>
+{ };
 
 TEST_P(XpBPictureSize, DerivedFromHiMetricByTheHostsConversion)
 {
@@ -282,7 +284,8 @@ struct WriteCase
     bool repaints;
 };
 
-class XpBPropertyWrite : public testing::TestWithParam<WriteCase> { };
+class XpBPropertyWrite : public testing::TestWithParam<WriteCase>
+{ };
 
 // No write checks its value, and only the three style-3 colour properties wait for the next
 // repaint.
@@ -299,9 +302,8 @@ TEST_P(XpBPropertyWrite, StoresTheValueAndRepaintsAsListed)
 const PicturePtr SharedIcon = MakeIcon(16);
 
 INSTANTIATE_TEST_SUITE_P(Properties, XpBPropertyWrite,
-    testing::Values(
-        WriteCase { "EnabledCtrl", [](XpB& x) { x.SetEnabledCtrl(False); },
-            [](const XpB& x) { return x.EnabledCtrl() == False; }, true },
+    testing::Values(WriteCase { "EnabledCtrl", [](XpB& x) { x.SetEnabledCtrl(False); },
+                        [](const XpB& x) { return x.EnabledCtrl() == False; }, true },
         WriteCase { "ShowFocusRect", [](XpB& x) { x.SetShowFocusRect(True); },
             [](const XpB& x) { return x.ShowFocusRect() == True; }, true },
         WriteCase { "Caption", [](XpB& x) { x.SetCaption(u"&Выход"); },
@@ -388,7 +390,8 @@ struct AccessKeyCase
     std::u16string key;
 };
 
-class XpBAccessKey : public testing::TestWithParam<AccessKeyCase> { };
+class XpBAccessKey : public testing::TestWithParam<AccessKeyCase>
+{ };
 
 TEST_P(XpBAccessKey, FollowsTheCaption)
 {
@@ -410,8 +413,7 @@ INSTANTIATE_TEST_SUITE_P(Captions, XpBAccessKey,
         AccessKeyCase { "LoneAmpersand", u"&", u"" },
         AccessKeyCase { "SingleCharacter", u"X", u"" },
         AccessKeyCase { "NoAmpersand", u"Установки", u"" },
-        AccessKeyCase { "AmpersandLast", u"Save&", u"" },
-        AccessKeyCase { "Empty", u"", u"" },
+        AccessKeyCase { "AmpersandLast", u"Save&", u"" }, AccessKeyCase { "Empty", u"", u"" },
         AccessKeyCase { "Digit", u"Step &2", u"2" },
         AccessKeyCase { "AlreadyLowerCase", u"&выход", u"в" },
         AccessKeyCase { "CyrillicIo", u"&Ёлка", u"ё" },
@@ -420,8 +422,7 @@ INSTANTIATE_TEST_SUITE_P(Captions, XpBAccessKey,
         AccessKeyCase { "CyrillicGheUpturn", u"&Ґ", u"ґ" },
         AccessKeyCase { "CyrillicZheBreve", u"&Ӂ", u"ӂ" },
         AccessKeyCase { "CyrillicPalochka", u"&Ӏ", u"ӏ" },
-        AccessKeyCase { "CyrillicSchwa", u"&Ә", u"ә" },
-        AccessKeyCase { "LatinOne", u"&Été", u"é" },
+        AccessKeyCase { "CyrillicSchwa", u"&Ә", u"ә" }, AccessKeyCase { "LatinOne", u"&Été", u"é" },
         AccessKeyCase { "MultiplicationSignHasNoCase", u"&×", u"×" }),
     [](const testing::TestParamInfo<AccessKeyCase>& info) { return std::string(info.param.name); });
 

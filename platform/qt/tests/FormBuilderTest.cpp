@@ -47,7 +47,10 @@ protected:
         delete setup_;
     }
 
-    static const BuiltForm& Form(const std::string& name) { return name == "frmMain" ? *mainForm_ : *setupForm_; }
+    static const BuiltForm& Form(const std::string& name)
+    {
+        return name == "frmMain" ? *mainForm_ : *setupForm_;
+    }
     static QWidget& Window(const std::string& name) { return name == "frmMain" ? *main_ : *setup_; }
 
     static QtSysColors colors_;
@@ -73,7 +76,8 @@ TEST_F(FormBuilderTest, ScreenReportsNinetySixDpi)
 
 TEST_F(FormBuilderTest, WindowsHaveFixedInnerSizesAndNoMaximiseBox)
 {
-    for (auto [name, size] : { std::pair { "frmMain", QSize(522, 423) }, std::pair { "frmSetup", QSize(420, 267) } }) {
+    for (auto [name, size] :
+        { std::pair { "frmMain", QSize(522, 423) }, std::pair { "frmSetup", QSize(420, 267) } }) {
         QWidget& w = Window(name);
         EXPECT_EQ(w.size(), size) << name;
         EXPECT_EQ(w.minimumSize(), size) << name;
@@ -97,9 +101,11 @@ TEST(FormBuilderConversionTest, TwipsFollowTheLogicalResolution)
         double dpi;
         int pixels;
     };
-    for (Case c : { Case { 7830, 96, 522 }, Case { 6345, 96, 423 }, Case { 15, 96, 1 }, Case { 7830, 144, 783 },
-             Case { 1050, 120, 88 }, Case { 0, 96, 0 }, Case { 7, 96, 0 }, Case { 8, 96, 1 } })
-        EXPECT_EQ(FormBuilder::TwipsToPixels(c.twips, c.dpi), c.pixels) << c.twips << " at " << c.dpi;
+    for (Case c : { Case { 7830, 96, 522 }, Case { 6345, 96, 423 }, Case { 15, 96, 1 },
+             Case { 7830, 144, 783 }, Case { 1050, 120, 88 }, Case { 0, 96, 0 }, Case { 7, 96, 0 },
+             Case { 8, 96, 1 } })
+        EXPECT_EQ(FormBuilder::TwipsToPixels(c.twips, c.dpi), c.pixels)
+            << c.twips << " at " << c.dpi;
 }
 
 struct RectCase
@@ -111,8 +117,7 @@ struct RectCase
 };
 
 class FormBuilderRectTest : public FormBuilderTest, public testing::WithParamInterface<RectCase>
-{
-};
+{ };
 
 TEST_P(FormBuilderRectTest, ControlSitsAtItsDesignPlace)
 {
@@ -141,7 +146,9 @@ INSTANTIATE_TEST_SUITE_P(Controls, FormBuilderRectTest,
         RectCase { "frmSetup", "txtIskl", "fr4", QRect(7, 17, 400, 24) },
         RectCase { "frmSetup", "fr4", "frmSetup", QRect(3, 178, 414, 49) },
         RectCase { "frmSetup", "XpB1", "frmSetup", QRect(332, 234, 75, 28) }),
-    [](const testing::TestParamInfo<RectCase>& info) { return std::string(info.param.form) + "_" + info.param.name; });
+    [](const testing::TestParamInfo<RectCase>& info) {
+        return std::string(info.param.form) + "_" + info.param.name;
+    });
 
 TEST_F(FormBuilderTest, LabelsSizeThemselvesAndAreTransparent)
 {
@@ -158,11 +165,15 @@ TEST_F(FormBuilderTest, LabelsSizeThemselvesAndAreTransparent)
     // The "i" is in the highlight colour; the dialog's labels keep the window text colour even
     // inside a frame whose caption is in the highlight colour.
     const QColor highlight = DesignColor(SysColor(13), colors_);
-    EXPECT_EQ(mainForm_->Control(QStringLiteral("Label1"))->palette().color(QPalette::WindowText), highlight);
+    EXPECT_EQ(mainForm_->Control(QStringLiteral("Label1"))->palette().color(QPalette::WindowText),
+        highlight);
     for (const char* frame : { "fr2", "fr3", "fr4" })
-        EXPECT_EQ(setupForm_->Control(QString::fromLatin1(frame))->palette().color(QPalette::WindowText), highlight);
+        EXPECT_EQ(
+            setupForm_->Control(QString::fromLatin1(frame))->palette().color(QPalette::WindowText),
+            highlight);
     for (const char* label : { "Label1", "Label2" })
-        EXPECT_EQ(setupForm_->Control(QString::fromLatin1(label))->palette().color(QPalette::WindowText),
+        EXPECT_EQ(
+            setupForm_->Control(QString::fromLatin1(label))->palette().color(QPalette::WindowText),
             DesignColor(SysColor(8), colors_));
     EXPECT_TRUE(mainForm_->Get<QGroupBox>(QStringLiteral("fr1"))->title().isEmpty());
 }
@@ -181,7 +192,8 @@ TEST_F(FormBuilderTest, DrawnElementsStackBelowWindowedControls)
     EXPECT_LT(at("Shape2"), at("Label1"));
     for (const char* windowed : { "xpSetup", "xpExit", "lstPass", "xpPCopy", "xpPDelete", "fr1" })
         EXPECT_LT(at("Label1"), at(windowed)) << windowed;
-    EXPECT_EQ(mainForm_->Get<ShapeWidget>(QStringLiteral("Shape2"))->ShapeKind(), ShapeWidget::Kind::Circle);
+    EXPECT_EQ(mainForm_->Get<ShapeWidget>(QStringLiteral("Shape2"))->ShapeKind(),
+        ShapeWidget::Kind::Circle);
 }
 
 TEST_F(FormBuilderTest, ShapesPaintStripBorderAndCircle)
@@ -213,8 +225,7 @@ struct FontCase
 };
 
 class FormBuilderFontTest : public FormBuilderTest, public testing::WithParamInterface<FontCase>
-{
-};
+{ };
 
 TEST_P(FormBuilderFontTest, ControlAsksForItsDesignFont)
 {
@@ -229,24 +240,30 @@ TEST_P(FormBuilderFontTest, ControlAsksForItsDesignFont)
 
 INSTANTIATE_TEST_SUITE_P(Controls, FormBuilderFontTest,
     testing::Values(FontCase { "frmMain", "", "Tahoma", 8.25, false },
-        FontCase { "frmSetup", "", "Tahoma", 8.25, true }, FontCase { "frmMain", "Label1", "Courier", 9.75, true },
-        FontCase { "frmMain", "lbInfo", "Tahoma", 8.25, true }, FontCase { "frmMain", "lstPass", "Verdana", 9, true },
+        FontCase { "frmSetup", "", "Tahoma", 8.25, true },
+        FontCase { "frmMain", "Label1", "Courier", 9.75, true },
+        FontCase { "frmMain", "lbInfo", "Tahoma", 8.25, true },
+        FontCase { "frmMain", "lstPass", "Verdana", 9, true },
         FontCase { "frmMain", "txtPass", "Verdana", 9.75, true },
         FontCase { "frmMain", "fr1", "MS Sans Serif", 8.25, false },
         FontCase { "frmSetup", "fr2", "Tahoma", 8.25, true },
         FontCase { "frmSetup", "Label2", "Tahoma", 8.25, false },
         FontCase { "frmSetup", "txtSim", "Verdana", 9.75, true }),
     [](const testing::TestParamInfo<FontCase>& info) {
-        return std::string(info.param.form) + "_" + (info.param.name[0] ? info.param.name : "window");
+        return std::string(info.param.form) + "_"
+            + (info.param.name[0] ? info.param.name : "window");
     });
 
 TEST_F(FormBuilderTest, ToolTipsOfTheDialogFields)
 {
     for (auto [name, tip] : { std::pair { "Label1", "count of simbol in password" },
-             std::pair { "txtLenPass", "count of simbol in password" }, std::pair { "Label2", "count of passwords" },
+             std::pair { "txtLenPass", "count of simbol in password" },
+             std::pair { "Label2", "count of passwords" },
              std::pair { "txtNPass", "count of passwords" }, std::pair { "txtSim", "simbols" },
              std::pair { "txtIskl", "excluds" } })
-        EXPECT_EQ(setupForm_->Control(QString::fromLatin1(name))->toolTip(), QString::fromLatin1(tip)) << name;
+        EXPECT_EQ(
+            setupForm_->Control(QString::fromLatin1(name))->toolTip(), QString::fromLatin1(tip))
+            << name;
     EXPECT_TRUE(setupForm_->Control(QStringLiteral("XpB1"))->toolTip().isEmpty());
     EXPECT_TRUE(mainForm_->Control(QStringLiteral("lstPass"))->toolTip().isEmpty());
 }
@@ -291,7 +308,8 @@ void ExpectTabWalk(QWidget& window, const BuiltForm& form, const std::vector<con
     for (std::size_t i = 0; i <= names.size(); ++i) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
-        EXPECT_EQ(focus->objectName(), QString::fromLatin1(names[i % names.size()])) << "step " << i;
+        EXPECT_EQ(focus->objectName(), QString::fromLatin1(names[i % names.size()]))
+            << "step " << i;
         QTest::keyClick(focus, Qt::Key_Tab);
     }
     window.hide();
@@ -300,7 +318,8 @@ void ExpectTabWalk(QWidget& window, const BuiltForm& form, const std::vector<con
 TEST_F(FormBuilderTest, TabWalksTheMainWindowInTabIndexOrder)
 {
     ExpectTabWalk(*main_, *mainForm_,
-        { "txtPass", "xpSetup", "xpExit", "lstPass", "xpPDelete", "xpPCopy", "xpAdd", "xpGenerate" });
+        { "txtPass", "xpSetup", "xpExit", "lstPass", "xpPDelete", "xpPCopy", "xpAdd",
+            "xpGenerate" });
 }
 
 TEST_F(FormBuilderTest, TabWalksTheDialogInTabIndexOrder)
@@ -314,8 +333,9 @@ TEST_F(FormBuilderTest, FramesLabelsAndShapesNeverTakeTheFocus)
         const BuiltForm& form = design == &frmMainDesign() ? *mainForm_ : *setupForm_;
         for (const ControlDesign& c : design->Controls) {
             QWidget* w = form.Control(Q(c.Name));
-            const bool drawn = c.Kind == ControlKind::Frame || c.Kind == ControlKind::Label || c.Kind == ControlKind::Shape;
-            EXPECT_EQ(w->focusPolicy() == Qt::NoFocus, drawn) << c.Name.size();
+            const bool drawn = c.Kind == ControlKind::Frame || c.Kind == ControlKind::Label
+                || c.Kind == ControlKind::Shape;
+            EXPECT_EQ(w->focusPolicy() == Qt::NoFocus, drawn) << Q(c.Name).toStdString();
         }
     }
 }
@@ -331,8 +351,7 @@ struct ButtonCase
 };
 
 class FormBuilderButtonTest : public FormBuilderTest, public testing::WithParamInterface<ButtonCase>
-{
-};
+{ };
 
 TEST_P(FormBuilderButtonTest, ButtonReadItsStoredSet)
 {
@@ -373,9 +392,11 @@ TEST(FormBuilderWiringTest, ClickAndChangeReachTheirHandlers)
     std::vector<QString> calls;
     FormHandlers handlers;
     for (const char* name : { "XpB1" })
-        handlers.Click[QString::fromLatin1(name)] = [&calls, name] { calls.push_back(QString::fromLatin1(name)); };
+        handlers.Click[QString::fromLatin1(name)]
+            = [&calls, name] { calls.push_back(QString::fromLatin1(name)); };
     for (const char* name : { "txtLenPass", "txtSim" })
-        handlers.Change[QString::fromLatin1(name)] = [&calls, name] { calls.push_back(QString::fromLatin1(name)); };
+        handlers.Change[QString::fromLatin1(name)]
+            = [&calls, name] { calls.push_back(QString::fromLatin1(name)); };
     QDialog dialog;
     BuiltForm form = FormBuilder(colors).Build(frmSetupDesign(), dialog, handlers);
     EXPECT_TRUE(calls.empty()) << "building must not raise change notifications";

@@ -51,13 +51,14 @@ TEST_P(QtLocaleNumbersTest, DecimalSeparatorFollowsTheLocale)
 
 INSTANTIATE_TEST_SUITE_P(Locales, QtLocaleNumbersTest,
     testing::Values(LocaleCase { QLocale::English, QLocale::UnitedStates, u'.' },
-        LocaleCase { QLocale::Russian, QLocale::Russia, u',' }, LocaleCase { QLocale::German, QLocale::Germany, u',' },
+        LocaleCase { QLocale::Russian, QLocale::Russia, u',' },
+        LocaleCase { QLocale::German, QLocale::Germany, u',' },
         LocaleCase { QLocale::C, QLocale::AnyTerritory, u'.' }));
 
 bool WineTahomaInstalled()
 {
-    for (const QString& dir : QStandardPaths::locateAll(
-             QStandardPaths::GenericDataLocation, QStringLiteral("wine/fonts"), QStandardPaths::LocateDirectory))
+    for (const QString& dir : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+             QStringLiteral("wine/fonts"), QStandardPaths::LocateDirectory))
         if (QDir(dir).exists(QStringLiteral("tahoma.ttf")))
             return true;
     return false;
@@ -88,7 +89,8 @@ TEST_P(FontsTest, FaceResolvesToAStandInWithCyrillic)
     else
         acceptable = { acceptable.front() };
     EXPECT_TRUE(acceptable.contains(family)) << f.face << " resolved to " << family.toStdString();
-    EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic)) << family.toStdString();
+    EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic))
+        << family.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, FontsTest,

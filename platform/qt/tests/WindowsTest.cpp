@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,7 +40,8 @@ public:
         return dir + u"/" + name;
     }
     bool IsOrdinaryFile(const std::u16string& path) override { return content.count(path) > 0; }
-    std::unique_ptr<platform::InputFile> OpenRead(const std::u16string& path, std::u16string&) override
+    std::unique_ptr<platform::InputFile> OpenRead(
+        const std::u16string& path, std::u16string&) override
     {
         return std::make_unique<Input>(content.at(path));
     }
@@ -56,8 +58,7 @@ private:
     public:
         explicit Input(std::string bytes)
             : bytes_(std::move(bytes))
-        {
-        }
+        { }
         std::ptrdiff_t Read(char* buffer, std::size_t size, std::u16string&) override
         {
             const std::size_t n = std::min(size, bytes_.size() - at_);
@@ -76,7 +77,10 @@ class NoMessages : public platform::Messages
 {
 public:
     std::vector<std::u16string> shown;
-    void Information(const std::u16string& text, const std::u16string&) override { shown.push_back(text); }
+    void Information(const std::u16string& text, const std::u16string&) override
+    {
+        shown.push_back(text);
+    }
 };
 
 class NoEvents : public platform::EventLoop
@@ -126,12 +130,15 @@ void Retype(QLineEdit* edit, const QString& keys)
     QTest::keyClicks(edit, keys);
 }
 
-// The OK button's own keyboard handling: Space while it has the focus.
+// A left click on OK, the pointer resting over it: the button clicks only when the window under
+// the pointer is its own.
 void PressOk(const BuiltForm& form)
 {
     auto* ok = form.Get<XpBWidget>(QStringLiteral("XpB1"));
-    ok->setFocus();
-    QTest::keyClick(ok, Qt::Key_Space);
+    const QPoint centre = ok->rect().center();
+    QCursor::setPos(ok->mapToGlobal(centre));
+    QTest::mouseMove(ok, centre);
+    QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, centre);
 }
 
 class SetupDialogTest : public testing::Test
@@ -163,7 +170,8 @@ TEST_F(SetupDialogTest, OpensWithTheStoredSettingsAndTheFocusInTheLengthField)
     EXPECT_TRUE(dialog->isModal());
     EXPECT_EQ(LineEdit(form, "txtLenPass")->text(), QStringLiteral("6"));
     EXPECT_EQ(LineEdit(form, "txtNPass")->text(), QStringLiteral("1"));
-    EXPECT_EQ(form.Get<QPlainTextEdit>(QStringLiteral("txtSim"))->toPlainText(), QStringLiteral("abc"));
+    EXPECT_EQ(
+        form.Get<QPlainTextEdit>(QStringLiteral("txtSim"))->toPlainText(), QStringLiteral("abc"));
     EXPECT_EQ(LineEdit(form, "txtIskl")->text(), QStringLiteral("b"));
     ShowActive(*dialog);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
@@ -193,10 +201,17 @@ TEST_F(SetupDialogTest, TypedTextIsCorrectedAsItChanges)
     QLineEdit* edit = LineEdit(dialog->Form(), "txtNPass");
     Retype(edit, QStringLiteral("0"));
     EXPECT_EQ(edit->text(), QStringLiteral("1"));
-    Retype(edit, QStringLiteral("1e3"));
-    EXPECT_EQ(edit->text(), QStringLiteral("100"));
     Retype(edit, QStringLiteral("x"));
     EXPECT_EQ(edit->text(), QStringLiteral("1"));
+    // Typed key by key, "1e3" never reads as one number ("1e" is cut back to "1"); pasted whole,
+    // it is the count 1000, cut to its first three characters.
+    Retype(edit, QStringLiteral("1e3"));
+    EXPECT_EQ(edit->text(), QStringLiteral("13"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("1e3"));
+    edit->selectAll();
+    edit->paste();
+    EXPECT_EQ(edit->text(), QStringLiteral("100"));
+    QGuiApplication::clipboard()->clear();
 }
 
 TEST_F(SetupDialogTest, OkStoresAllFourSettingsAndRebuildsTheInfoLine)
@@ -235,7 +250,8 @@ TEST_F(SetupDialogTest, OkWithNothingChangedStillRebuildsTheInfoLine)
     auto dialog = Make();
     ShowActive(*dialog);
     PressOk(dialog->Form());
-    EXPECT_EQ(info_, (std::vector<std::u16string> { u"Генерировать паролей: 12   Длина пароля: 8" }));
+    EXPECT_EQ(
+        info_, (std::vector<std::u16string> { u"Генерировать паролей: 12   Длина пароля: 8" }));
     EXPECT_EQ(PassSettings.Simbols, u"abc");
     EXPECT_EQ(PassSettings.Excluds, u"b");
 }
@@ -270,6 +286,7 @@ TEST_F(SetupDialogTest, EscAndEnterLeaveTheDialogOpen)
 {
     auto dialog = Make();
     ShowActive(*dialog);
+    dialog->Form().Get<QPlainTextEdit>(QStringLiteral("txtSim"))->moveCursor(QTextCursor::End);
     for (const char* name : { "txtLenPass", "txtIskl", "XpB1", "txtSim" }) {
         QWidget* w = dialog->Form().Control(QString::fromLatin1(name));
         w->setFocus();
@@ -284,9 +301,9 @@ TEST_F(SetupDialogTest, EscAndEnterLeaveTheDialogOpen)
     EXPECT_EQ(dialog->Text(SetupField::txtSim), u"abc\r\n\r\n");
 }
 
-class SimbolsRoundTripTest : public SetupDialogTest, public testing::WithParamInterface<std::u16string>
-{
-};
+class SimbolsRoundTripTest : public SetupDialogTest,
+                             public testing::WithParamInterface<std::u16string>
+{ };
 
 TEST_P(SimbolsRoundTripTest, OkStoresTheSetExactlyAsLoaded)
 {
@@ -298,7 +315,8 @@ TEST_P(SimbolsRoundTripTest, OkStoresTheSetExactlyAsLoaded)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, SimbolsRoundTripTest,
-    testing::Values(u"", u"ab", u"ab\r\ncd", u"\r\n", u"a\r\n\r\nb\r\n", u"a\u00A0b c", u"АБВ\tгд"));
+    testing::Values(
+        u"", u"ab", u"ab\r\ncd", u"\r\n", u"a\r\n\r\nb\r\n", u"a\u00A0b c", u"АБВ\tгд"));
 
 class MainWindowTest : public testing::Test
 {
@@ -309,7 +327,8 @@ protected:
         QGuiApplication::clipboard()->clear();
         files_.content[u"program/simbols"] = "ab\r\n";
         window_ = std::make_unique<MainWindow>(
-            MainServices { files_, codePage_, messages_, events_, clipboard_, random_, clock_, {} }, numbers_, colors_);
+            MainServices { files_, codePage_, messages_, events_, clipboard_, random_, clock_, {} },
+            numbers_, colors_);
         window_->Load();
     }
     void TearDown() override
@@ -318,8 +337,14 @@ protected:
         QGuiApplication::clipboard()->clear();
     }
 
-    void Click(const char* name) { emit window_->Form().Get<XpBWidget>(QString::fromLatin1(name))->Click(); }
-    QListWidget* List() const { return window_->Form().Get<QListWidget>(QStringLiteral("lstPass")); }
+    void Click(const char* name)
+    {
+        emit window_->Form().Get<XpBWidget>(QString::fromLatin1(name))->Click();
+    }
+    QListWidget* List() const
+    {
+        return window_->Form().Get<QListWidget>(QStringLiteral("lstPass"));
+    }
 
     MemoryFiles files_;
     platform::Cp1251 codePage_;
@@ -352,7 +377,8 @@ TEST_F(MainWindowTest, GenerateAddCopyPutThePasswordOnTheClipboard)
     EXPECT_TRUE(LineEdit(window_->Form(), "txtPass")->text().isEmpty());
     Click("xpPCopy");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), password + QStringLiteral("  "));
-    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("x-kde-passwordManagerHint")),
+    EXPECT_EQ(
+        QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("x-kde-passwordManagerHint")),
         QByteArray("secret"));
 }
 
@@ -371,10 +397,34 @@ TEST_F(MainWindowTest, DeleteRemovesTheCurrentItemOnly)
     EXPECT_EQ(window_->ListItem(1), u"three");
 }
 
-TEST_F(MainWindowTest, ALongGenerateFillsTheList)
+// Counts the paint and layout events that reach the watched widgets.
+class PaintCounter : public QObject
 {
+public:
+    int paints = 0;
+    int layouts = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        paints += e->type() == QEvent::Paint;
+        layouts += e->type() == QEvent::LayoutRequest;
+        return false;
+    }
+};
+
+TEST_F(MainWindowTest, ALongGenerateFillsTheListWithoutRepaintingPerPass)
+{
+    ShowActive(*window_);
+    QApplication::processEvents();
     PassSettings.NPass = 999;
+    PaintCounter counter;
+    for (QWidget* w : { static_cast<QWidget*>(List()), List()->viewport(),
+             window_->Form().Control(QStringLiteral("txtPass")),
+             static_cast<QWidget*>(window_.get()) })
+        w->installEventFilter(&counter);
     Click("xpGenerate");
+    EXPECT_EQ(counter.paints, 0);
+    EXPECT_EQ(counter.layouts, 0);
+    QApplication::processEvents();
     EXPECT_EQ(window_->ListCount(), 999);
     EXPECT_TRUE(window_->PassText().empty());
     EXPECT_EQ(window_->ListItem(998).size(), 6u);
@@ -385,7 +435,8 @@ TEST_F(MainWindowTest, ClosingWritesBothFilesOnceWhicheverWayItCloses)
     ShowActive(*window_);
     Click("xpExit");
     EXPECT_FALSE(window_->isVisible());
-    EXPECT_EQ(files_.writes, (std::vector<std::u16string> { u"program/simbols", u"program/excluds" }));
+    EXPECT_EQ(
+        files_.writes, (std::vector<std::u16string> { u"program/simbols", u"program/excluds" }));
     window_->close();
     EXPECT_EQ(files_.writes.size(), 2u);
     EXPECT_EQ(files_.content[u"program/simbols"], "ab\r\n");

@@ -1,5 +1,5 @@
-#include "platform/MemoryPropertyBag.h"
 #include "platform/qt/XpBWidget.h"
+#include "platform/MemoryPropertyBag.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -27,7 +27,10 @@ public:
     std::vector<std::string> log;
 
     void Click() override { log.push_back("Click"); }
-    void KeyDown(std::int16_t& k, std::int16_t& s) override { log.push_back(Format("KeyDown", k, s)); }
+    void KeyDown(std::int16_t& k, std::int16_t& s) override
+    {
+        log.push_back(Format("KeyDown", k, s));
+    }
     void KeyUp(std::int16_t& k, std::int16_t& s) override { log.push_back(Format("KeyUp", k, s)); }
     void MouseDown(std::int16_t& b, std::int16_t& s, float& x, float& y) override
     {
@@ -157,8 +160,8 @@ TEST_F(XpBWidgetTest, RightClickAndModifiersAreMapped)
     QTest::mouseClick(button, Qt::MiddleButton, Qt::ControlModifier, QPoint(3, 4));
 
     EXPECT_EQ(events.log,
-        (std::vector<std::string> { "MouseDown(2,5,3,4)", "MouseUp(2,5,3,4)", "MouseDown(4,2,3,4)",
-            "MouseUp(4,2,3,4)" }));
+        (std::vector<std::string> {
+            "MouseDown(2,5,3,4)", "MouseUp(2,5,3,4)", "MouseDown(4,2,3,4)", "MouseUp(4,2,3,4)" }));
     EXPECT_EQ(clicks.count(), 0);
 }
 
@@ -233,7 +236,8 @@ struct KeyCase
     std::string expected;
 };
 
-class XpBWidgetKeys : public XpBWidgetTest, public testing::WithParamInterface<KeyCase> { };
+class XpBWidgetKeys : public XpBWidgetTest, public testing::WithParamInterface<KeyCase>
+{ };
 
 // The button sees classic virtual-key codes and the classic modifier mask.
 TEST_P(XpBWidgetKeys, ReachKeyDownAsVirtualKeyCodes)
@@ -290,6 +294,24 @@ TEST_F(XpBWidgetTest, WindowDeactivationKeepsTheFocusedState)
     EXPECT_TRUE(button->hasFocus());
     EXPECT_EQ(button->Button().Fields().IsFocused, 1);
     EXPECT_EQ(button->Button().Fields().IsOver, 1);
+}
+
+// With the grab gone to another window, leaving the button still reads as the pointer leaving.
+TEST_F(XpBWidgetTest, LeavingAfterTheGrabWasLostStillLeaves)
+{
+    PointerTo(Centre());
+    QWidget other;
+    other.setGeometry(500, 500, 100, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_EQ(button->Button().Fields().IsOver, 1);
+    events.log.clear();
+
+    PointerTo(edit->mapToGlobal(edit->rect().center()));
+
+    EXPECT_EQ(button->Button().Fields().IsOver, 0);
+    EXPECT_EQ(events.log, (std::vector<std::string> { "MouseOut" }));
 }
 
 TEST_F(XpBWidgetTest, FocusMovedWhileTheWindowWasInactiveLeavesTheButton)
@@ -350,7 +372,8 @@ struct SizeCase
     bool visible;
 };
 
-class XpBWidgetSize : public testing::TestWithParam<SizeCase> { };
+class XpBWidgetSize : public testing::TestWithParam<SizeCase>
+{ };
 
 // The minimum size re-enters the metrics through the resize notification, so that must arrive
 // before the size write returns, once per change, whether or not the widget is shown yet.
@@ -413,9 +436,11 @@ TEST(XpBWidgetMinimum, TinyHiddenButtonGrowsToTenPixelsWhileReading)
 TEST(XpBWidgetPicture, HiMetricBecomesDevicePixels)
 {
     XpBWidget button(QStringLiteral("xpPic"));
-    const float expected = 423.0f * static_cast<float>(button.logicalDpiX() * button.devicePixelRatioF()) / 2540.0f;
+    const float expected
+        = 423.0f * static_cast<float>(button.logicalDpiX() * button.devicePixelRatioF()) / 2540.0f;
     EXPECT_FLOAT_EQ(button.HiMetricToPixelsX(423), expected);
-    EXPECT_FLOAT_EQ(button.ScaleWidth(), static_cast<float>(button.width() * button.devicePixelRatioF()));
+    EXPECT_FLOAT_EQ(
+        button.ScaleWidth(), static_cast<float>(button.width() * button.devicePixelRatioF()));
 }
 
 } // namespace

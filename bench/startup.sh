@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Start-up of passgen beside bench_bare_window, a plain Qt window with the same controls: the time
+# from exec to the mapping of the main window, and the peak resident set size of a start that
+# ends with the window being closed at once. Each program runs under its own Xvfb (depth 24, no
+# window manager), the runs interleaved, after two warm-up runs each; prints the medians side by
+# side and the two ratios against their goals (time <= 1.15x, memory <= 1.2x).
+#
+# The probe (startup_probe) execs the program and waits on a raw X connection for the MapNotify
+# of the window with the main window's title, so the figure has no polling interval in it; the
+# peak RSS is ru_maxrss from wait4, the same figure /usr/bin/time prints as %M.
+# Usage: bench/startup.sh BUILD_DIR     (RUNS=N for more than the default 15 runs)
+set -euo pipefail
+build=${1:?usage: bench/startup.sh BUILD_DIR}
+runs=${RUNS:-15}
+((runs >= 10)) || runs=10
+title='Генератор'
+probe="$build/bench/startup/startup_probe"
+bare="$build/bench/startup/bench_bare_window"
+passgen="$build/app/passgen"
+for exe in "$probe" "$bare" "$passgen"; do
+    [[ -x $exe ]] || { echo "missing $exe: build with -DPASSGEN_BENCH=ON" >&2; exit 2; }
+done
+command -v Xvfb >/dev/null || { echo "Xvfb is not installed (scripts/deps.sh bench)" >&2; exit 2; }
+
+tmp=$(mktemp -d)
+servers=()
+cleanup() {
+    for pid in "${servers[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# passgen keeps its two files beside itself: a private copy reads and writes them there, never in
+# the build tree. A typical set: letters and digits, a few look-alikes excluded.
+mkdir -p "$tmp/app" "$tmp/runtime"
+chmod 700 "$tmp/runtime"
+cp "$passgen" "$tmp/app/passgen"
+printf 'abcdefghijklmnopqrstuvwxyz\r\nABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n0123456789\r\n' >"$tmp/app/simbols"
+printf 'lI1O0\r\n' >"$tmp/app/excluds"
+
+# Starts an Xvfb on a free display; it writes the display's number to display.NAME once ready.
+start_server() {
+    local file="$tmp/display.$1"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$file" >/dev/null 2>&1 &
+    servers+=($!)
+    for ((i = 0; i < 100; i++)); do
+        [[ -s $file ]] && return
+        sleep 0.1
+    done
+    echo "Xvfb did not start" >&2
+    exit 2
+}
+start_server bare
+start_server passgen
+read -r bareDisplay <"$tmp/display.bare"
+read -r passgenDisplay <"$tmp/display.passgen"
+
+# One start of a program on a display; appends "map_us rss_kb" to its results file.
+measure() {
+    local name=$1 display=$2 exe=$3 line
+    line=$(env DISPLAY=":$display" XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=xcb \
+        "$probe" "$title" "$exe" 2>"$tmp/$name.err") \
+        || { echo "$name: $(tail -n 3 "$tmp/$name.err")" >&2; exit 1; }
+    [[ $line =~ map_us=([0-9]+)\ rss_kb=([0-9]+) ]] || { echo "$name: unexpected '$line'" >&2; exit 1; }
+    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}" >>"$tmp/$name.runs"
+}
+
+for ((i = 0; i < 2; i++)); do
+    measure warmup "$bareDisplay" "$bare"
+    measure warmup "$passgenDisplay" "$tmp/app/passgen"
+done
+for ((i = 0; i < runs; i++)); do
+    measure bare "$bareDisplay" "$bare"
+    measure passgen "$passgenDisplay" "$tmp/app/passgen"
+done
+
+# The median of column $2 of file $1.
+median() {
+    cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END {
+        print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+bareMap=$(median "$tmp/bare.runs" 1)
+bareRss=$(median "$tmp/bare.runs" 2)
+passMap=$(median "$tmp/passgen.runs" 1)
+passRss=$(median "$tmp/passgen.runs" 2)
+
+echo "start-up to the mapped main window, medians of $runs runs each (Xvfb depth 24, no window manager)"
+awk -v bm="$bareMap" -v br="$bareRss" -v pm="$passMap" -v pr="$passRss" 'BEGIN {
+    printf "%-18s %12s %14s\n", "program", "to mapped", "peak RSS"
+    printf "%-18s %9.2f ms %11d kB\n", "bench_bare_window", bm / 1000, br
+    printf "%-18s %9.2f ms %11d kB\n", "passgen", pm / 1000, pr
+    t = pm / bm; m = pr / br
+    printf "%-18s %12.3f %14.3f\n", "passgen / bare", t, m
+    printf "%-18s %12s %14s\n", "goal", "<= 1.15", "<= 1.20"
+    printf "%-18s %12s %14s\n", "", t <= 1.15 ? "met" : "missed", m <= 1.20 ? "met" : "missed"
+}'

@@ -1,0 +1,69 @@
+// Saves two large character sets in turn, for ever, through the real file routines, telling
+// on stdout when each save begins and ends, so that a test can kill it at any moment.
+// Usage: faults_saver PATH MEGABYTES
+
+#include "SampleSet.h"
+
+#include "core/CharacterFiles.h"
+#include "platform/Cp1251.h"
+#include "platform/qt/QtFiles.h"
+
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+class ExitOnMessage final : public platform::Messages
+{
+public:
+    void Information(const std::u16string& text, const std::u16string& title) override
+    {
+        std::fprintf(stderr, "%s: %s\n", QString::fromStdU16String(title).toUtf8().constData(),
+            QString::fromStdU16String(text).toUtf8().constData());
+        std::_Exit(3);
+    }
+};
+
+class NoEvents final : public platform::EventLoop
+{
+public:
+    void Yield() override { }
+};
+
+// Unbuffered, so that what the test reads after the kill is all that happened.
+void Tell(const std::string& line)
+{
+    const std::string out = line + "\n";
+    if (write(STDOUT_FILENO, out.data(), out.size()) != static_cast<ssize_t>(out.size()))
+        std::_Exit(4);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+        return 2;
+    const std::u16string path = QString::fromLocal8Bit(argv[1]).toStdU16String();
+    const std::size_t size = std::strtoul(argv[2], nullptr, 10) * 1'000'000;
+    const std::u16string sets[2] = { SampleSet(size, 0), SampleSet(size + 1000, 1) };
+
+    QtFiles files;
+    platform::Cp1251 codePage;
+    ExitOnMessage messages;
+    NoEvents events;
+    FileServices services { files, codePage, messages, events };
+    Tell("ready");
+    // The file starts as set 0: the first save replaces it with set 1.
+    for (unsigned i = 1;; ++i) {
+        const std::string which = std::to_string(i % 2);
+        Tell("begin " + which);
+        SaveToFile(sets[i % 2], path, services);
+        Tell("end " + which);
+    }
+}
