@@ -43,6 +43,7 @@ std::u16string LoadFromFile(
     }
 
     std::u16string result;
+    result.reserve(101000000);
     auto addLine = [&](std::string_view line) {
         if (JoinLines == 1) {
             if (!result.empty())

@@ -48,8 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A whole button on a small surface, with extreme stored values and caption metrics.
     FakeHost host(in.Byte() % 200, in.Byte() % 60);
-    host.Surface.TextWidth = in.Int();
-    host.Surface.TextHeight = in.Int();
+    // Any size a text layout could measure; the fake adds it to the rectangle's left and top.
+    host.Surface.TextWidth = in.Int() % (1 << 24);
+    host.Surface.TextHeight = in.Int() % (1 << 24);
     XpB button(host);
     host.Control = &button;
     platform::MemoryPropertyBag bag;

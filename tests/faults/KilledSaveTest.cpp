@@ -53,6 +53,7 @@ TEST(KilledSave, LeavesTheOldOrTheNewSetWhole)
     std::uniform_int_distribution<int> wait(0, kLongestWaitMs);
     RecordProperty("seed", std::to_string(seed));
 
+    int kills = 0;
     int insideASave = 0;
     int found[2] = { 0, 0 };
     int partial = 0;
@@ -76,6 +77,7 @@ TEST(KilledSave, LeavesTheOldOrTheNewSetWhole)
         told += saver.readAllStandardOutput();
         ASSERT_EQ(saver.exitStatus(), QProcess::CrashExit)
             << "the saver stopped by itself: " << saver.readAllStandardError().data();
+        ++kills;
 
         const QList<QByteArray> lines = told.trimmed().split('\n');
         const bool inside = lines.back().startsWith("begin");
@@ -115,7 +117,7 @@ TEST(KilledSave, LeavesTheOldOrTheNewSetWhole)
     EXPECT_GT(insideASave, 0) << "seed " << seed;
     std::printf("[ faults   ] %d kills (%d inside a save), old or new set whole %d/%d times, "
                 "%d partial, %d files left behind, %zu bytes lost; seed %u\n",
-        kKills, insideASave, found[0] + found[1], kKills, partial, leftovers, bytesLost, seed);
+        kills, insideASave, found[0] + found[1], kills, partial, leftovers, bytesLost, seed);
 }
 
 } // namespace

@@ -1,0 +1,322 @@
+// The largest sets a user could keep: a 100 MB simbols of 100-character lines and a 1 MB
+// excluds, through the real file routines, files, code page and event loop under a QApplication
+// (offscreen): how long start-up reads them, what letting events run after each line costs, and
+// the longest the window would wait for its events meanwhile; then one Generate press of 999
+// passwords of 999 characters from those sets through the main window's logic, and the shutdown
+// that writes them back.
+
+#include "core/CharacterFiles.h"
+#include "core/GeneratePassword.h"
+#include "core/PassSettings.h"
+#include "platform/Cp1251.h"
+#include "platform/qt/QtClock.h"
+#include "platform/qt/QtEventLoop.h"
+#include "platform/qt/QtFiles.h"
+#include "platform/qt/SodiumRandom.h"
+#include "windows/frmMain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr std::size_t kSimbolsBytes = 100'000'000;
+constexpr std::size_t kExcludsBytes = 1'000'000;
+constexpr std::size_t kLine = 100;
+
+class StderrMessages final : public platform::Messages
+{
+public:
+    void Information(const std::u16string& text, const std::u16string& title) override
+    {
+        std::fprintf(stderr, "%s: %s\n", QString::fromStdU16String(title).toUtf8().constData(),
+            QString::fromStdU16String(text).toUtf8().constData());
+    }
+};
+
+class NoEvents final : public platform::EventLoop
+{
+public:
+    void Yield() override { }
+};
+
+// The real files, found in the benchmark's own directory instead of the program's.
+class FilesIn final : public platform::Files
+{
+public:
+    explicit FilesIn(std::u16string dir)
+        : dir_(std::move(dir))
+    { }
+    std::u16string DataDirectory() override { return dir_; }
+    std::u16string Join(const std::u16string& dir, const std::u16string& name) override
+    {
+        return real_.Join(dir, name);
+    }
+    bool IsOrdinaryFile(const std::u16string& path) override { return real_.IsOrdinaryFile(path); }
+    std::unique_ptr<platform::InputFile> OpenRead(
+        const std::u16string& path, std::u16string& error) override
+    {
+        return real_.OpenRead(path, error);
+    }
+    bool WriteAll(
+        const std::u16string& path, std::string_view bytes, std::u16string& error) override
+    {
+        return real_.WriteAll(path, bytes, error);
+    }
+
+private:
+    QtFiles real_;
+    std::u16string dir_;
+};
+
+class ListOnlyView final : public MainView
+{
+public:
+    std::u16string pass;
+    std::vector<std::u16string> items;
+
+    std::u16string PassText() const override { return pass; }
+    void SetPassText(const std::u16string& text) override { pass = text; }
+    int ListCount() const override { return static_cast<int>(items.size()); }
+    std::u16string ListItem(int index) const override { return items.at(index); }
+    void ListAdd(const std::u16string& text) override { items.push_back(text); }
+    void ListRemove(int index) override { items.erase(items.begin() + index); }
+    int ListIndex() const override { return -1; }
+    void SetInfo(const std::u16string&) override { }
+    void Close() override { }
+};
+
+class NoClipboard final : public platform::Clipboard
+{
+public:
+    void Clear() override { }
+    void SetText(const std::u16string&) override { }
+};
+
+// Lines of kLine bytes and CR LF, cycling through an alphabet, up to size bytes.
+std::string Lines(std::size_t size, const std::string& alphabet)
+{
+    std::string bytes;
+    bytes.reserve(size + kLine + 2);
+    std::size_t next = 0;
+    while (bytes.size() < size) {
+        for (std::size_t i = 0; i < kLine; ++i)
+            bytes += alphabet[next++ % alphabet.size()];
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+// The two files, written once for all the benchmarks.
+struct HugeSets
+{
+    QTemporaryDir dir;
+    std::u16string simbols = dir.filePath("simbols").toStdU16String();
+    std::u16string excluds = dir.filePath("excluds").toStdU16String();
+    bool ready = false;
+
+    HugeSets()
+    {
+        // Windows-1251 Cyrillic, Latin and punctuation; excluds takes the digits and a few
+        // look-alikes, so most of simbols survives the filter.
+        std::string letters;
+        for (int b = 0xC0; b <= 0xFF; ++b)
+            letters += static_cast<char>(b);
+        letters += "\xA8\xB8" "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!#$%&*+-=?@";
+        QtFiles files;
+        std::u16string error;
+        ready = files.WriteAll(simbols, Lines(kSimbolsBytes, letters), error)
+            && files.WriteAll(excluds, Lines(kExcludsBytes, "0123456789OolI|"), error);
+    }
+};
+
+HugeSets& Sets()
+{
+    static HugeSets sets;
+    return sets;
+}
+
+// Records the longest wait between two runs of a 10 ms repeating timer: what a user would see
+// as the window not answering.
+class GapMeter
+{
+public:
+    GapMeter()
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Mark(); });
+    }
+    void Start()
+    {
+        clock_.start();
+        last_ = 0;
+        longest_ = 0;
+        fires_ = 0;
+        timer_.start();
+    }
+    void Stop()
+    {
+        Mark();
+        timer_.stop();
+    }
+    double LongestMs() const { return static_cast<double>(longest_) / 1e6; }
+    int Fires() const { return fires_; }
+
+private:
+    void Mark()
+    {
+        const qint64 now = clock_.nsecsElapsed();
+        longest_ = std::max(longest_, now - last_);
+        last_ = now;
+        ++fires_;
+    }
+
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+    int fires_ = 0;
+};
+
+enum Yielding { kThrottled, kEveryLine, kNone };
+
+// Start-up's two loads. Arg: 0 the program's event loop (events at most every 15 ms), 1 events
+// after every line, 2 no events at all (the reading alone).
+void BM_LoadHugeSets(benchmark::State& state)
+{
+    HugeSets& sets = Sets();
+    if (!sets.ready) {
+        state.SkipWithError("cannot write the huge sets");
+        return;
+    }
+    QtFiles files;
+    platform::Cp1251 codePage;
+    StderrMessages messages;
+    QtEventLoop throttled;
+    QtEventLoop everyLine(std::chrono::milliseconds(0));
+    NoEvents none;
+    platform::EventLoop* loops[] = { &throttled, &everyLine, &none };
+    FileServices services { files, codePage, messages, *loops[state.range(0)] };
+
+    GapMeter gaps;
+    double longest = 0;
+    int fires = 0;
+    for (auto _ : state) {
+        gaps.Start();
+        PassSettings.Simbols = LoadFromFile(sets.simbols, 1, services);
+        PassSettings.Excluds = LoadFromFile(sets.excluds, 0, services);
+        gaps.Stop();
+        longest = std::max(longest, gaps.LongestMs());
+        fires += gaps.Fires();
+    }
+    if (PassSettings.Simbols.size() < kSimbolsBytes * 98 / 100)
+        state.SkipWithError("simbols came back short");
+    state.counters["longest_gap_ms"] = longest;
+    state.counters["events_runs"]
+        = benchmark::Counter(fires, benchmark::Counter::kAvgIterations);
+    state.SetBytesProcessed(
+        state.iterations() * static_cast<std::int64_t>(kSimbolsBytes + kExcludsBytes));
+}
+BENCHMARK(BM_LoadHugeSets)
+    ->ArgName("yield")
+    ->Arg(kThrottled)
+    ->Arg(kEveryLine)
+    ->Arg(kNone)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+struct Window
+{
+    FilesIn files { Sets().dir.path().toStdU16String() };
+    platform::Cp1251 codePage;
+    StderrMessages messages;
+    QtEventLoop events;
+    NoClipboard clipboard;
+    QtClock clock;
+    ListOnlyView view;
+    frmMain form { view,
+        MainServices {
+            files, codePage, messages, events, clipboard, SodiumRandom::Instance(), clock, {} } };
+};
+
+// One press of Generate with NPass 999 and LenPass 999 on the huge sets, as the settings dialog
+// would leave them.
+void BM_Generate999On100MB(benchmark::State& state)
+{
+    if (!Sets().ready) {
+        state.SkipWithError("cannot write the huge sets");
+        return;
+    }
+    Window window;
+    window.form.Form_Load();
+    PassSettings.NPass = 999;
+    PassSettings.LenPass = 999;
+    for (auto _ : state) {
+        window.view.items.clear();
+        window.form.xpGenerate_Click();
+    }
+    if (window.view.items.size() != 999 || window.view.items.front().size() != 999)
+        state.SkipWithError("Generate did not make 999 passwords of 999 characters");
+    state.SetItemsProcessed(state.iterations() * 999 * 999);
+}
+BENCHMARK(BM_Generate999On100MB)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One password on the huge sets: the cost of a single pass, pool and all.
+void BM_GenerateOneOn100MB(benchmark::State& state)
+{
+    if (!Sets().ready) {
+        state.SkipWithError("cannot write the huge sets");
+        return;
+    }
+    Window window;
+    window.form.Form_Load();
+    PassSettings.NPass = 1;
+    PassSettings.LenPass = 999;
+    for (auto _ : state)
+        window.form.xpGenerate_Click();
+    state.SetItemsProcessed(state.iterations() * 999);
+}
+BENCHMARK(BM_GenerateOneOn100MB)->Unit(benchmark::kMillisecond);
+
+// Shutdown writing both huge sets back.
+void BM_UnloadHugeSets(benchmark::State& state)
+{
+    if (!Sets().ready) {
+        state.SkipWithError("cannot write the huge sets");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<Window>();
+        window->form.Form_Load();
+        state.ResumeTiming();
+        window->form.Form_Unload();
+    }
+    state.SetBytesProcessed(
+        state.iterations() * static_cast<std::int64_t>(kSimbolsBytes + kExcludsBytes));
+}
+BENCHMARK(BM_UnloadHugeSets)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The real event loop needs the application object; offscreen unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
