@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     QtSysColors colors;
 
     MainWindow window(MainServices { files, codePage, messages, events, clipboard,
-                          SodiumRandom::Instance(), clock, {} },
+                          SodiumRandom::Instance(), clock, numbers, {} },
         numbers, colors);
     // Load reads the files; a read failure shows its message before the window appears.
     window.Load();

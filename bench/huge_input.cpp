@@ -11,6 +11,7 @@
 #include "platform/Cp1251.h"
 #include "platform/qt/QtClock.h"
 #include "platform/qt/QtEventLoop.h"
+#include "platform/qt/QtLocaleNumbers.h"
 #include "platform/qt/QtFiles.h"
 #include "platform/qt/SodiumRandom.h"
 #include "windows/frmMain.h"
@@ -91,6 +92,7 @@ public:
     void ListRemove(int index) override { items.erase(items.begin() + index); }
     int ListIndex() const override { return -1; }
     void SetInfo(const std::u16string&) override { }
+    void SetInfoTip(const std::u16string&) override { }
     void Close() override { }
 };
 
@@ -241,10 +243,11 @@ struct Window
     QtEventLoop events;
     NoClipboard clipboard;
     QtClock clock;
+    QtLocaleNumbers numbers;
     ListOnlyView view;
     frmMain form { view,
         MainServices {
-            files, codePage, messages, events, clipboard, SodiumRandom::Instance(), clock, {} } };
+            files, codePage, messages, events, clipboard, SodiumRandom::Instance(), clock, numbers, {} } };
 };
 
 // One press of Generate with NPass 999 and LenPass 999 on the huge sets, as the settings dialog

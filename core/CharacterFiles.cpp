@@ -43,7 +43,10 @@ std::u16string LoadFromFile(
     }
 
     std::u16string result;
-    result.reserve(101000000);
+    // One code unit per byte, near enough. Growing instead would copy the whole text each time
+    // its room doubles, with no event running during the copy: a 100 MB file then keeps the
+    // window from its events for most of a tenth of a second.
+    result.reserve(file->SizeHint());
     auto addLine = [&](std::string_view line) {
         if (JoinLines == 1) {
             if (!result.empty())

@@ -18,13 +18,25 @@ void ReportNoSymbols(GeneratorServices& services)
 
 std::u16string GeneratePassword(GeneratorServices& services)
 {
+    PassPool fresh;
+    return GeneratePassword(services, fresh);
+}
+
+std::u16string GeneratePassword(GeneratorServices& services, PassPool& reuse)
+{
     if (PassSettings.Simbols.empty()) {
+        // The dialog may store new sets.
+        reuse.built_ = false;
         ReportNoSymbols(services);
         return {};
     }
 
     services.random.Reseed(services.clock.TimeOfDay());
-    const std::u16string pool = BuildPool(PassSettings.Simbols, PassSettings.Excluds);
+    if (!reuse.built_) {
+        reuse.pool_ = BuildPool(PassSettings.Simbols, PassSettings.Excluds);
+        reuse.built_ = true;
+    }
+    const std::u16string& pool = reuse.pool_;
     const std::size_t n = pool.size();
 
     const std::int32_t length = PassSettings.LenPass;
@@ -32,6 +44,7 @@ std::u16string GeneratePassword(GeneratorServices& services)
         return {};
     // Every draw would be rejected and the loop below would never end.
     if (n == 0) {
+        reuse.built_ = false;
         ReportNoSymbols(services);
         return {};
     }

@@ -15,6 +15,9 @@ public:
     // Reads up to size bytes. Returns the count read (0 at the end of the file), or -1 on a
     // failure, with the platform's description of it in error.
     virtual std::ptrdiff_t Read(char* buffer, std::size_t size, std::u16string& error) = 0;
+    // The file's size in bytes when known, else 0. Lets a reader make room for a large file
+    // once instead of growing its text, and copying it whole, again and again.
+    virtual std::size_t SizeHint() const { return 0; }
 };
 
 // The file system as the character-set files need it.

@@ -20,8 +20,9 @@ public:
     // Position of the item that holds the list's focus, or -1.
     virtual int ListIndex() const = 0;
 
-    // lbInfo
+    // lbInfo, and its tooltip
     virtual void SetInfo(const std::u16string& text) = 0;
+    virtual void SetInfoTip(const std::u16string& text) = 0;
 
     // Closes the window; the window's Unload runs as for its close box.
     virtual void Close() = 0;

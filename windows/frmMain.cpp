@@ -1,5 +1,8 @@
 #include "windows/frmMain.h"
 
+#include "core/PasswordStrength.h"
+#include "windows/StrengthText.h"
+
 #include "core/PassSettings.h"
 #include "windows/InfoLine.h"
 
@@ -43,7 +46,7 @@ void frmMain::Form_Load()
     PassSettings.Excluds = Load(excluds_, 0);
     PassSettings.LenPass = 6;
     PassSettings.NPass = 1;
-    view_.SetInfo(InfoLine(PassSettings.NPass, PassSettings.LenPass));
+    ShowInfo(InfoLine(PassSettings.NPass, PassSettings.LenPass));
     loaded_ = true;
 }
 
@@ -66,8 +69,10 @@ void frmMain::xpGenerate_Click()
     }
     // Read once: the settings dialog opened by the generator's guard may change it.
     const std::int32_t passes = PassSettings.NPass;
+    // Built once for all passes: a 100 MB set would otherwise be filtered 999 times.
+    PassPool pool;
     for (std::int32_t i = 0; i < passes; ++i) {
-        view_.SetPassText(GeneratePassword(generatorServices_));
+        view_.SetPassText(GeneratePassword(generatorServices_, pool));
         xpAdd_Click();
     }
 }
@@ -111,4 +116,12 @@ void frmMain::xpExit_Click()
 {
     // The window's close notification runs Form_Unload.
     view_.Close();
+}
+
+void frmMain::ShowInfo(const std::u16string& infoLine)
+{
+    view_.SetInfo(infoLine);
+    const PasswordStrength strength
+        = MeasureStrength(PassSettings.Simbols, PassSettings.Excluds, PassSettings.LenPass);
+    view_.SetInfoTip(StrengthText(strength, services_.numbers.DecimalSeparator()));
 }

@@ -7,6 +7,7 @@
 #include "platform/CodePage.h"
 #include "platform/EventLoop.h"
 #include "platform/Files.h"
+#include "platform/LocaleNumbers.h"
 #include "platform/Messages.h"
 #include "platform/RandomSource.h"
 #include "windows/MainView.h"
@@ -25,6 +26,7 @@ struct MainServices
     platform::Clipboard& clipboard;
     platform::RandomSource& random;
     platform::Clock& clock;
+    const platform::LocaleNumbers& numbers;
     // Opens the settings dialog modally; returns when it has closed.
     std::function<void()> OpenSetup;
 };
@@ -48,6 +50,10 @@ public:
     void xpPCopy_Click();
     void xpSetup_Click();
     void xpExit_Click();
+
+    // Shows an info line built from PassSettings, with the strength of the current settings as
+    // its tooltip; the settings dialog's OK comes here too.
+    void ShowInfo(const std::u16string& infoLine);
 
 private:
     // One character-set file and, when its load failed, the part that was read.

@@ -30,7 +30,7 @@ MainWindow::MainWindow(MainServices services, platform::LocaleNumbers& numbers,
 
     services.OpenSetup = [this] {
         SetupDialog::Open(
-            numbers_, [this](const std::u16string& text) { SetInfo(text); }, colors_, this);
+            numbers_, [this](const std::u16string& text) { logic_->ShowInfo(text); }, colors_, this);
     };
     logic_ = std::make_unique<frmMain>(*this, std::move(services));
 }
@@ -82,6 +82,11 @@ void MainWindow::SetInfo(const std::u16string& text)
 {
     lbInfo_->setText(QString::fromStdU16String(text));
     lbInfo_->adjustSize();
+}
+
+void MainWindow::SetInfoTip(const std::u16string& text)
+{
+    lbInfo_->setToolTip(QString::fromStdU16String(text));
 }
 
 void MainWindow::Close()

@@ -36,6 +36,7 @@ public:
     void ListRemove(int index) override;
     int ListIndex() const override;
     void SetInfo(const std::u16string& text) override;
+    void SetInfoTip(const std::u16string& text) override;
     void Close() override;
 
     const BuiltForm& Form() const { return form_; }

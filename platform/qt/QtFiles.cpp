@@ -37,6 +37,8 @@ public:
         return static_cast<std::ptrdiff_t>(count);
     }
 
+    std::size_t SizeHint() const override { return static_cast<std::size_t>(file_.size()); }
+
 private:
     QFile file_;
 };

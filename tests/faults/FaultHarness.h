@@ -3,6 +3,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
+#include "platform/LocaleNumbers.h"
 #include "platform/RandomSource.h"
 #include "windows/MainView.h"
 
@@ -36,6 +37,7 @@ public:
     void ListRemove(int index) override { items.erase(items.begin() + index); }
     int ListIndex() const override { return -1; }
     void SetInfo(const std::u16string& text) override { info = text; }
+    void SetInfoTip(const std::u16string&) override { }
     void Close() override
     {
         if (closed)
@@ -80,6 +82,12 @@ public:
 
 private:
     float next_ = 0.5f;
+};
+
+class PointLocale final : public platform::LocaleNumbers
+{
+public:
+    char16_t DecimalSeparator() const override { return u'.'; }
 };
 
 class NoonClock final : public platform::Clock

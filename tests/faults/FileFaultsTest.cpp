@@ -72,9 +72,10 @@ public:
     IdleClipboard clipboard;
     StepRandom random;
     NoonClock clock;
+    PointLocale numbers;
     FakeMainView view;
     frmMain form { view,
-        MainServices { files, codePage, messages, events, clipboard, random, clock, {} } };
+        MainServices { files, codePage, messages, events, clipboard, random, clock, numbers, {} } };
 
     std::optional<SmallDisk> smallDisk;
     std::optional<PermissionBitsEnforced> permissionBits;

@@ -149,6 +149,12 @@ public:
     std::int32_t TimeOfDay() override { return 45296; }
 };
 
+class CommaLocale final : public platform::LocaleNumbers
+{
+public:
+    char16_t DecimalSeparator() const override { return u','; }
+};
+
 class FakeMainView final : public MainView
 {
 public:
@@ -156,6 +162,7 @@ public:
     std::vector<std::u16string> items;
     int current = -1;
     std::u16string info;
+    std::u16string infoTip;
     std::function<void()> closed; // the window's close notification
 
     std::u16string PassText() const override { return pass; }
@@ -173,6 +180,7 @@ public:
     }
     int ListIndex() const override { return current; }
     void SetInfo(const std::u16string& text) override { info = text; }
+    void SetInfoTip(const std::u16string& text) override { infoTip = text; }
     void Close() override
     {
         if (closed)
@@ -186,7 +194,7 @@ protected:
     MainFixture()
         : form_(view_,
             MainServices {
-                files_, codePage_, messages_, events_, clipboard_, random_, clock_, [this] {
+                files_, codePage_, messages_, events_, clipboard_, random_, clock_, numbers_, [this] {
                     ++setupOpened_;
                     if (onSetup_)
                         onSetup_();
@@ -211,6 +219,7 @@ protected:
     RecordingClipboard clipboard_;
     AlternatingRandom random_;
     FixedClock clock_;
+    CommaLocale numbers_;
     FakeMainView view_;
     int setupOpened_ = 0;
     std::function<void()> onSetup_;
@@ -242,6 +251,20 @@ TEST_F(MainFixture, LoadJoinsSimbolsLinesAndRunsExcludsLinesTogether)
 
     EXPECT_EQ(Show(PassSettings.Simbols), "ab\r\ncd");
     EXPECT_EQ(Show(PassSettings.Excluds), "xy");
+}
+
+// The tooltip follows every new info line, from the settings as they stand then.
+TEST_F(MainFixture, InfoTipGivesTheStrengthOfTheCurrentSettings)
+{
+    files_.files[u"data/simbols"] = "abc\r\n";
+    files_.files[u"data/excluds"] = "c\r\n";
+    form_.Form_Load();
+    EXPECT_TRUE(view_.infoTip == u"Стойкость пароля: 5,5 бита (в наборе 2 символа)");
+
+    PassSettings.Excluds = u"abc";
+    form_.ShowInfo(u"new line");
+    EXPECT_TRUE(view_.info == u"new line");
+    EXPECT_TRUE(view_.infoTip == u"Пароль не составить: в наборе нет ни одного разрешённого символа");
 }
 
 struct GenerateCase

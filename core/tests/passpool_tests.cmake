@@ -1,0 +1,1 @@
+passgen_test(PassPoolTest SOURCES ${CMAKE_CURRENT_LIST_DIR}/PassPoolTest.cpp LIBS passgen::core)
