@@ -11,8 +11,8 @@
 #include "platform/Cp1251.h"
 #include "platform/qt/QtClock.h"
 #include "platform/qt/QtEventLoop.h"
-#include "platform/qt/QtLocaleNumbers.h"
 #include "platform/qt/QtFiles.h"
+#include "platform/qt/QtLocaleNumbers.h"
 #include "platform/qt/SodiumRandom.h"
 #include "windows/frmMain.h"
 
@@ -132,7 +132,8 @@ struct HugeSets
         std::string letters;
         for (int b = 0xC0; b <= 0xFF; ++b)
             letters += static_cast<char>(b);
-        letters += "\xA8\xB8" "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!#$%&*+-=?@";
+        letters += "\xA8\xB8"
+                   "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!#$%&*+-=?@";
         QtFiles files;
         std::u16string error;
         ready = files.WriteAll(simbols, Lines(kSimbolsBytes, letters), error)
@@ -221,9 +222,11 @@ void BM_LoadHugeSets(benchmark::State& state)
     }
     if (PassSettings.Simbols.size() < kSimbolsBytes * 98 / 100)
         state.SkipWithError("simbols came back short");
+    // The target: the window answers within a tenth of a second throughout the load.
+    if (state.range(0) != kNone && longest >= 100)
+        state.SkipWithError("the events waited 100 ms or more");
     state.counters["longest_gap_ms"] = longest;
-    state.counters["events_runs"]
-        = benchmark::Counter(fires, benchmark::Counter::kAvgIterations);
+    state.counters["events_runs"] = benchmark::Counter(fires, benchmark::Counter::kAvgIterations);
     state.SetBytesProcessed(
         state.iterations() * static_cast<std::int64_t>(kSimbolsBytes + kExcludsBytes));
 }
@@ -246,9 +249,33 @@ struct Window
     QtLocaleNumbers numbers;
     ListOnlyView view;
     frmMain form { view,
-        MainServices {
-            files, codePage, messages, events, clipboard, SodiumRandom::Instance(), clock, numbers, {} } };
+        MainServices { files, codePage, messages, events, clipboard, SodiumRandom::Instance(),
+            clock, numbers, {} } };
 };
+
+// The whole start-up of the main window: both loads, then the info line with its strength
+// tooltip, which measures the huge sets once more without letting events run.
+void BM_StartUpOnHugeSets(benchmark::State& state)
+{
+    if (!Sets().ready) {
+        state.SkipWithError("cannot write the huge sets");
+        return;
+    }
+    GapMeter gaps;
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<Window>();
+        PassSettings = PassSettingsRecord {};
+        state.ResumeTiming();
+        gaps.Start();
+        window->form.Form_Load();
+        gaps.Stop();
+        longest = std::max(longest, gaps.LongestMs());
+    }
+    state.counters["longest_gap_ms"] = longest;
+}
+BENCHMARK(BM_StartUpOnHugeSets)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One press of Generate with NPass 999 and LenPass 999 on the huge sets, as the settings dialog
 // would leave them.

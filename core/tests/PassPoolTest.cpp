@@ -44,9 +44,8 @@ TEST_F(PassPoolTest, DrawsAndReseedsAsAPoolBuiltAtEveryPass)
     PassSettings.Simbols = u"ab\r\ncd\teфa";
     PassSettings.Excluds = u"c";
     PassSettings.LenPass = 4;
-    const std::vector<float> script
-        = { 0.05f, 0.2f, 0.99f, 0.5f, 0.31f, 0.77f, 0.0f, 0.64f, 0.12f, 0.9f, 0.45f, 0.58f, 0.83f,
-              0.27f, 0.69f, 0.36f, 0.95f, 0.08f };
+    const std::vector<float> script = { 0.05f, 0.2f, 0.99f, 0.5f, 0.31f, 0.77f, 0.0f, 0.64f, 0.12f,
+        0.9f, 0.45f, 0.58f, 0.83f, 0.27f, 0.69f, 0.36f, 0.95f, 0.08f };
 
     random.values = script;
     const auto everyPass = Press(3, false);

@@ -2,8 +2,8 @@
 
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
-#include "platform/Messages.h"
 #include "platform/LocaleNumbers.h"
+#include "platform/Messages.h"
 #include "platform/RandomSource.h"
 #include "windows/MainView.h"
 

@@ -111,7 +111,7 @@ public:
     void Chmod(const QString& name, mode_t mode)
     {
         const QByteArray path = QFile::encodeName(Path(name));
-        struct stat old { };
+        struct stat old;
         ASSERT_EQ(stat(path.constData(), &old), 0);
         ASSERT_EQ(chmod(path.constData(), mode), 0);
         undo.push_back([path, old] { chmod(path.constData(), old.st_mode & 07777); });
@@ -146,17 +146,17 @@ public:
         std::map<QString, std::string> expected = before;
         for (const auto& [name, bytes] : stored)
             expected[name] = bytes;
-        EXPECT_EQ(after, expected);
         ++Faults().cases;
-        for (const auto& [name, bytes] : before) {
-            if (stored.count(name) != 0)
-                continue;
+        for (const auto& [name, bytes] : expected) {
             const auto now = after.find(name);
-            const std::size_t lost
-                = LostBytes(bytes, now == after.end() ? std::string() : now->second);
-            EXPECT_EQ(lost, 0u) << name.toStdString();
-            Faults().bytesLost += lost;
+            const std::string& found = now == after.end() ? "<gone>" : now->second;
+            EXPECT_TRUE(found == bytes) << name.toStdString() << " holds " << found.size()
+                                        << " bytes, " << bytes.size() << " expected";
+            if (stored.count(name) == 0)
+                Faults().bytesLost += LostBytes(bytes, found);
         }
+        for (const auto& [name, bytes] : after)
+            EXPECT_EQ(expected.count(name), 1u) << name.toStdString() << " was left behind";
     }
 
     void Report(const std::string& method)
@@ -218,12 +218,11 @@ TEST_P(LoadFaults, TheFileReadInPartIsNotWrittenBack)
 constexpr std::size_t kInsideALine = 64 * 1024 + 37;
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadFaults,
-    testing::Values(
-        LoadFault { "ReadFailsAtTheFirstByte", "simbols", OldFiles,
-            [](FileFaults& f) {
-                f.files.failReadAfter[u"simbols"] = 0;
-                return "injected read failure";
-            } },
+    testing::Values(LoadFault { "ReadFailsAtTheFirstByte", "simbols", OldFiles,
+                        [](FileFaults& f) {
+                            f.files.failReadAfter[u"simbols"] = 0;
+                            return "injected read failure";
+                        } },
         LoadFault { "ReadFailsInsideALine", "simbols", OldFiles,
             [](FileFaults& f) {
                 f.files.failReadAfter[u"simbols"] = kInsideALine;
@@ -340,8 +339,8 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveFaults,
             },
             kNewSimbols, u"new excluds", 2, {} },
         // Even the five bytes of excluds find no room.
-        SaveFault { "NoSpaceLeft", OldFilesOnASmallDisk, LeaveRoom(0), kNewSimbols, kOldExcluds,
-            2, {} },
+        SaveFault {
+            "NoSpaceLeft", OldFilesOnASmallDisk, LeaveRoom(0), kNewSimbols, kOldExcluds, 2, {} },
         SaveFault { "LessRoomThanTheNewSet", OldFilesOnASmallDisk, LeaveRoom(16 * 1024),
             kNewSimbols, u"new excluds", 1, { "excluds" } }),
     [](const testing::TestParamInfo<SaveFault>& info) { return std::string(info.param.name); });

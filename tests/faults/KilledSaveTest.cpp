@@ -88,7 +88,9 @@ TEST(KilledSave, LeavesTheOldOrTheNewSetWhole)
         std::printf("[ kill %2d  ] after %4d ms, %zu saves ended, %s: file holds %s\n", kill,
             waitMs, static_cast<std::size_t>(told.count("end ")),
             inside ? "inside a save" : "between saves",
-            whole < 0 ? "a PARTIAL set" : whole == 0 ? "set 0 whole" : "set 1 whole");
+            whole < 0        ? "a PARTIAL set"
+                : whole == 0 ? "set 0 whole"
+                             : "set 1 whole");
         if (whole < 0) {
             ++partial;
             bytesLost += LostBytes(saved[onDisk], bytes);
@@ -101,8 +103,9 @@ TEST(KilledSave, LeavesTheOldOrTheNewSetWhole)
 
         // The program reads only the file of that very name; anything else a killed save left
         // is counted, and must not carry it.
-        const QStringList names = QDir(dir.path()).entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList names
+            = QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QString& name : names) {
             if (name == "simbols")
                 continue;

@@ -353,6 +353,35 @@ TEST_F(XpBWidgetTest, DisablingReleasesTheGrab)
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
+// Qt sends no fresh move to the widget under the pointer when a grab ends, so a jump from one
+// button onto the next must still reach the next one as its entry, or its first click is lost.
+TEST_F(XpBWidgetTest, JumpingStraightOntoAnotherButtonClicksItFirstTime)
+{
+    auto* next = new XpBWidget(QStringLiteral("xpNext"));
+    next->setFixedSize(88, 26);
+    qobject_cast<QVBoxLayout*>(window->layout())->insertWidget(1, next);
+    MemoryPropertyBag bag { { u"caption", std::u16string(u"Next") } };
+    next->ReadProperties(bag);
+    Recorder nextEvents;
+    next->SetEvents(&nextEvents);
+    QApplication::processEvents();
+    QSignalSpy clicks(next, &XpBWidget::Click);
+    PointerTo(Centre());
+    ASSERT_EQ(QWidget::mouseGrabber(), button);
+
+    const QPoint target = next->mapToGlobal(next->rect().center());
+    PointerTo(target);
+    EXPECT_EQ(events.log, (std::vector<std::string> { "MouseIn", "MouseOut" }));
+    EXPECT_EQ(next->Button().Fields().IsOver, 1);
+    EXPECT_EQ(QWidget::mouseGrabber(), next);
+
+    const QPoint local = window->mapFromGlobal(target);
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, local);
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, local);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(nextEvents.log.front(), "MouseIn");
+}
+
 // Counts the button's uses of its drawing surface, a measure of how often it repainted.
 class CountingXpBWidget : public XpBWidget
 {
