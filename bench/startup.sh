@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Start-up of passgen beside bench_bare_window, a plain Qt window with the same controls: the time
-# from exec to the mapping of the main window, and the peak resident set size of a start that
-# ends with the window being closed at once. Each program runs under its own Xvfb (depth 24, no
-# window manager), the runs interleaved, after two warm-up runs each; prints the medians side by
-# side and the two ratios against their goals (time <= 1.15x, memory <= 1.2x).
+# from exec to the mapping of the main window and to its first frame, and the peak resident set
+# size of a start that ends with the window being closed right after that frame. Each program
+# runs under its own Xvfb (depth 24, no window manager), the runs interleaved, after two warm-up
+# runs each; prints the medians side by side and the ratios against their goals (time to the
+# mapped window <= 1.15x, memory <= 1.2x; the first frame has no goal, it shows what the user sees).
 #
 # The probe (startup_probe) execs the program and waits on a raw X connection for the MapNotify
-# of the window with the main window's title, so the figure has no polling interval in it; the
-# peak RSS is ru_maxrss from wait4, the same figure /usr/bin/time prints as %M.
-# Usage: bench/startup.sh BUILD_DIR     (RUNS=N for more than the default 15 runs)
+# of the window with the main window's title and for the first DAMAGE report on it, so the
+# figures have no polling interval in them; the peak RSS is ru_maxrss from wait4, the same figure
+# /usr/bin/time prints as %M.
+# Usage: bench/startup.sh BUILD_DIR     (RUNS=N for other than the default 30 runs, at least 10)
 set -euo pipefail
 build=${1:?usage: bench/startup.sh BUILD_DIR}
-runs=${RUNS:-15}
+runs=${RUNS:-30}
 ((runs >= 10)) || runs=10
 title='Генератор'
 probe="$build/bench/startup/startup_probe"
@@ -55,14 +57,15 @@ start_server passgen
 read -r bareDisplay <"$tmp/display.bare"
 read -r passgenDisplay <"$tmp/display.passgen"
 
-# One start of a program on a display; appends "map_us rss_kb" to its results file.
+# One start of a program on a display; appends "map_us frame_us rss_kb" to its results file.
 measure() {
     local name=$1 display=$2 exe=$3 line
     line=$(env DISPLAY=":$display" XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=xcb \
         "$probe" "$title" "$exe" 2>"$tmp/$name.err") \
         || { echo "$name: $(tail -n 3 "$tmp/$name.err")" >&2; exit 1; }
-    [[ $line =~ map_us=([0-9]+)\ rss_kb=([0-9]+) ]] || { echo "$name: unexpected '$line'" >&2; exit 1; }
-    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}" >>"$tmp/$name.runs"
+    [[ $line =~ map_us=([0-9]+)\ frame_us=([0-9]+)\ rss_kb=([0-9]+) ]] \
+        || { echo "$name: unexpected '$line'" >&2; exit 1; }
+    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} ${BASH_REMATCH[3]}" >>"$tmp/$name.runs"
 }
 
 for ((i = 0; i < 2; i++)); do
@@ -79,18 +82,17 @@ median() {
     cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END {
         print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-bareMap=$(median "$tmp/bare.runs" 1)
-bareRss=$(median "$tmp/bare.runs" 2)
-passMap=$(median "$tmp/passgen.runs" 1)
-passRss=$(median "$tmp/passgen.runs" 2)
+bare_=$(for col in 1 2 3; do median "$tmp/bare.runs" $col; done | tr '\n' ' ')
+pass_=$(for col in 1 2 3; do median "$tmp/passgen.runs" $col; done | tr '\n' ' ')
 
-echo "start-up to the mapped main window, medians of $runs runs each (Xvfb depth 24, no window manager)"
-awk -v bm="$bareMap" -v br="$bareRss" -v pm="$passMap" -v pr="$passRss" 'BEGIN {
-    printf "%-18s %12s %14s\n", "program", "to mapped", "peak RSS"
-    printf "%-18s %9.2f ms %11d kB\n", "bench_bare_window", bm / 1000, br
-    printf "%-18s %9.2f ms %11d kB\n", "passgen", pm / 1000, pr
-    t = pm / bm; m = pr / br
-    printf "%-18s %12.3f %14.3f\n", "passgen / bare", t, m
-    printf "%-18s %12s %14s\n", "goal", "<= 1.15", "<= 1.20"
-    printf "%-18s %12s %14s\n", "", t <= 1.15 ? "met" : "missed", m <= 1.20 ? "met" : "missed"
+echo "start-up of the main window, medians of $runs runs each (Xvfb depth 24, no window manager)"
+awk -v bare="$bare_" -v pass="$pass_" 'BEGIN {
+    split(bare, b, " "); split(pass, p, " ")
+    printf "%-18s %12s %14s %12s\n", "program", "to mapped", "to 1st frame", "peak RSS"
+    printf "%-18s %9.2f ms %11.2f ms %9d kB\n", "bench_bare_window", b[1] / 1000, b[2] / 1000, b[3]
+    printf "%-18s %9.2f ms %11.2f ms %9d kB\n", "passgen", p[1] / 1000, p[2] / 1000, p[3]
+    t = p[1] / b[1]; f = p[2] / b[2]; m = p[3] / b[3]
+    printf "%-18s %12.3f %14.3f %12.3f\n", "passgen / bare", t, f, m
+    printf "%-18s %12s %14s %12s\n", "goal", "<= 1.15", "-", "<= 1.20"
+    printf "%-18s %12s %14s %12s\n", "", t <= 1.15 ? "met" : "missed", "", m <= 1.20 ? "met" : "missed"
 }'

@@ -1,6 +1,8 @@
 #include "windows/FormDesign.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 namespace {
 
@@ -73,6 +75,24 @@ ControlDesign Control(ControlKind kind, std::u16string name, std::u16string cont
 
 constexpr std::int32_t Magenta = 0x00FF00FF;
 
+// The name and description assistive tools give a control, where caption and tooltip do not.
+struct AccessibleText
+{
+    std::u16string_view Control;
+    std::u16string_view Name; // empty: the caption
+    std::u16string_view Description; // empty: the tooltip
+};
+
+void Describe(FormDesign& f, std::initializer_list<AccessibleText> texts)
+{
+    for (const AccessibleText& t : texts)
+        for (ControlDesign& c : f.Controls)
+            if (c.Name == t.Control) {
+                c.AccessibleName = t.Name;
+                c.AccessibleDescription = t.Description;
+            }
+}
+
 FormDesign MakeMain()
 {
     FormDesign f;
@@ -143,6 +163,24 @@ FormDesign MakeMain()
         Button(u"xpAdd", u"fr1", u"Добавить", { 6360, 735, 1305, 390 }, 7, {}, 16, {}, u"add"));
 
     f.DrawnStacking = { u"Shape1", u"lbInfo", u"Shape2", u"Label1" };
+
+    // lbInfo is described by its tooltip, the strength of the current settings.
+    Describe(f,
+        {
+            { u"xpSetup", u"", u"Открыть окно настроек генератора" },
+            { u"xpExit", u"", u"Сохранить наборы символов и закрыть программу" },
+            { u"Shape1", u"Полоса сведений", u"Фон строки с текущими настройками" },
+            { u"Shape2", u"Значок сведений", u"Серый круг под буквой i" },
+            { u"Label1", u"Сведения", u"Буква i на значке сведений" },
+            { u"lstPass", u"Список паролей", u"Пароли, добавленные в список" },
+            { u"xpPCopy", u"", u"Скопировать все пароли списка в буфер обмена" },
+            { u"xpPDelete", u"", u"Удалить выбранный пароль из списка" },
+            { u"fr1", u"Создание пароля",
+                u"Кнопка генерации, новый пароль и его перенос в список" },
+            { u"xpGenerate", u"", u"Создать пароли по текущим настройкам" },
+            { u"txtPass", u"Пароль", u"Последний созданный пароль, только для чтения" },
+            { u"xpAdd", u"", u"Перенести пароль в список" },
+        });
     return f;
 }
 
@@ -209,6 +247,19 @@ FormDesign MakeSetup()
     c.push_back(Button(u"XpB1", u"", u"OK", { 4980, 3510, 1125, 420 }, 9, {}, 16, {}, u"confirm"));
 
     f.DrawnStacking = { u"Label1", u"Label2" };
+
+    // The fields and their labels are described by their tooltips.
+    Describe(f,
+        {
+            { u"fr3", u"", u"Длина пароля и число паролей за одно нажатие" },
+            { u"txtLenPass", u"Кол-во символов в пароле", u"" },
+            { u"txtNPass", u"Кол-во паролей", u"" },
+            { u"fr2", u"", u"Символы, из которых составляется пароль" },
+            { u"txtSim", u"Набор символов, используемых для генерации пароля", u"" },
+            { u"fr4", u"", u"Символы, которые не попадут в пароль" },
+            { u"txtIskl", u"Запрещенные символы", u"" },
+            { u"XpB1", u"", u"Сохранить настройки и закрыть окно" },
+        });
     return f;
 }
 

@@ -70,6 +70,10 @@ struct ControlDesign
     bool TransparentBackground = false;
     bool AutoSize = false;
     std::u16string ToolTip;
+    // What assistive tools announce. Empty name: the caption or text names the control; empty
+    // description: the tooltip describes it, also one the window sets while it runs.
+    std::u16string AccessibleName;
+    std::u16string AccessibleDescription;
 
     std::vector<StoredProperty> Properties; // buttons: the stored set, without the picture
     std::u16string Picture; // buttons: the picture's name

@@ -22,8 +22,9 @@ QRect Pixels(const QWidget& w, int left, int top, int width, int height)
 {
     const double dx = w.logicalDpiX() / 1440.0;
     const double dy = w.logicalDpiY() / 1440.0;
-    return QRect(static_cast<int>(std::nearbyint(left * dx)), static_cast<int>(std::nearbyint(top * dy)),
-        static_cast<int>(std::nearbyint(width * dx)), static_cast<int>(std::nearbyint(height * dy)));
+    return QRect(static_cast<int>(std::nearbyint(left * dx)),
+        static_cast<int>(std::nearbyint(top * dy)), static_cast<int>(std::nearbyint(width * dx)),
+        static_cast<int>(std::nearbyint(height * dy)));
 }
 
 QPushButton* Button(QWidget& parent, const QString& caption, QRect r)
@@ -58,14 +59,17 @@ int main(int argc, char** argv)
     QWidget window;
     window.setWindowTitle(QStringLiteral("Генератор"));
     window.setFixedSize(Pixels(window, 0, 0, 7830, 6345).size());
-    auto at = [&](int left, int top, int width, int height) { return Pixels(window, left, top, width, height); };
+    auto at = [&](int left, int top, int width, int height) {
+        return Pixels(window, left, top, width, height);
+    };
 
     Button(window, QStringLiteral("Установки"), at(15, 0, 1050, 825));
     Button(window, QStringLiteral("Выход"), at(6765, 0, 1050, 825));
     Shape(window, at(1290, 225, 5295, 330));
     Shape(window, at(1290, 285, 345, 240));
     Label(window, QStringLiteral("i"), at(1380, 300, 0, 0).topLeft());
-    Label(window, QStringLiteral("Генерировать паролей: 1   Длина пароля: 6"), at(1620, 285, 0, 0).topLeft());
+    Label(window, QStringLiteral("Генерировать паролей: 1   Длина пароля: 6"),
+        at(1620, 285, 0, 0).topLeft());
 
     auto* list = new QListWidget(&window);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -84,8 +88,8 @@ int main(int argc, char** argv)
     Button(*frame, QStringLiteral("Добавить"), at(6360, 735, 1305, 390));
 
     if (const QScreen* screen = window.screen())
-        window.setGeometry(
-            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), screen->availableGeometry()));
+        window.setGeometry(QStyle::alignedRect(
+            Qt::LeftToRight, Qt::AlignCenter, window.size(), screen->availableGeometry()));
     window.show();
     return app.exec();
 }

@@ -1,15 +1,18 @@
 // Starts a program and reports how long it took from exec to the mapping of its top-level window
-// with a given title, then closes that window the way a window manager's close box does and
-// reports the program's peak resident set size.
+// with a given title and to the first frame drawn into it, then closes that window the way a
+// window manager's close box does and reports the program's peak resident set size.
 //
 // Usage: startup_probe TITLE PROGRAM [ARGS...]    (DISPLAY must name a server without a
 // window manager, so that top-level windows are children of the root and map at once)
-// Prints one line: "map_us=N rss_kb=N". Fails when the program exits or stalls first.
+// Prints one line: "map_us=N frame_us=N rss_kb=N". Fails when the program exits or stalls first.
 //
-// The clock starts in the child just before execve and stops when the MapNotify is read: no
-// polling interval, and the probe is the only process between the two. The peak RSS is the
-// ru_maxrss of wait4, the very figure /usr/bin/time prints as %M.
+// The clock starts in the child just before execve and stops when the event is read: no polling
+// interval, and the probe is the only process between the two. The map is the MapNotify; the
+// first frame is the first DAMAGE report on the window after it, which Qt causes by putting its
+// painted backing store on the window (it sets no background that the server would paint). The
+// peak RSS is the ru_maxrss of wait4, the very figure /usr/bin/time prints as %M.
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <csignal>
@@ -34,8 +37,7 @@ namespace {
 // Longest wait for the window, and then for the program to end after the close request.
 constexpr int kTimeoutMs = 30000;
 
-template <class T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
 std::int64_t NowNs()
 {
@@ -47,8 +49,8 @@ std::int64_t NowNs()
 xcb_atom_t Atom(xcb_connection_t* c, std::string_view name)
 {
     Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr),
+        xcb_intern_atom_reply(c,
+            xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr),
         &std::free);
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
@@ -91,17 +93,23 @@ int main(int argc, char** argv)
     const xcb_atom_t protocols = Atom(c, "WM_PROTOCOLS");
     const xcb_atom_t deleteWindow = Atom(c, "WM_DELETE_WINDOW");
 
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(c, &xcb_damage_id);
+    if (!damage || !damage->present)
+        return Fail("the display has no DAMAGE extension");
+    std::free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
+    const std::uint8_t damageNotify = damage->first_event + XCB_DAMAGE_NOTIFY;
+
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_generic_error_t* error
-        = xcb_request_check(c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask));
+    xcb_generic_error_t* error = xcb_request_check(
+        c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask));
     if (error) {
         std::free(error);
         return Fail("cannot watch the root window");
     }
 
     // The child writes its exec time here, so the fork itself is not counted.
-    auto* started = static_cast<std::int64_t*>(
-        mmap(nullptr, sizeof(std::int64_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    auto* started = static_cast<std::int64_t*>(mmap(
+        nullptr, sizeof(std::int64_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     if (started == MAP_FAILED)
         return Fail("mmap failed");
 
@@ -116,9 +124,10 @@ int main(int argc, char** argv)
     }
 
     std::int64_t mappedAt = 0;
+    std::int64_t drawnAt = 0;
     xcb_window_t window = XCB_WINDOW_NONE;
     const std::int64_t deadline = NowNs() + static_cast<std::int64_t>(kTimeoutMs) * 1000000;
-    while (window == XCB_WINDOW_NONE) {
+    while (drawnAt == 0) {
         xcb_generic_event_t* event = xcb_poll_for_event(c);
         if (!event) {
             if (xcb_connection_has_error(c))
@@ -129,7 +138,7 @@ int main(int argc, char** argv)
             const std::int64_t left = (deadline - NowNs()) / 1000000;
             if (left <= 0) {
                 kill(pid, SIGKILL);
-                return Fail("no window with that title was mapped in time");
+                return Fail("no window with that title was mapped and drawn in time");
             }
             // Short slices only so that an early exit of the program is noticed.
             pollfd fd { xcb_get_file_descriptor(c), POLLIN, 0 };
@@ -137,7 +146,15 @@ int main(int argc, char** argv)
             continue;
         }
         const std::int64_t at = NowNs();
-        if ((event->response_type & 0x7F) == XCB_MAP_NOTIFY) {
+        const std::uint8_t type = event->response_type & 0x7F;
+        if (type == XCB_CREATE_NOTIFY) {
+            // Watched from its creation, so that no early frame can slip past; a window gone
+            // before the request only earns an error event, ignored below.
+            const auto* create = reinterpret_cast<const xcb_create_notify_event_t*>(event);
+            xcb_damage_create(
+                c, xcb_generate_id(c), create->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_flush(c);
+        } else if (type == XCB_MAP_NOTIFY && window == XCB_WINDOW_NONE) {
             const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
             std::string name = Property(c, map->window, netWmName, utf8);
             if (name.empty())
@@ -146,6 +163,9 @@ int main(int argc, char** argv)
                 window = map->window;
                 mappedAt = at;
             }
+        } else if (type == damageNotify && window != XCB_WINDOW_NONE) {
+            if (reinterpret_cast<const xcb_damage_notify_event_t*>(event)->drawable == window)
+                drawnAt = at;
         }
         std::free(event);
     }
@@ -178,6 +198,8 @@ int main(int argc, char** argv)
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return Fail("the program did not exit cleanly");
 
-    std::printf("map_us=%lld rss_kb=%ld\n", static_cast<long long>((mappedAt - *started) / 1000), usage.ru_maxrss);
+    std::printf("map_us=%lld frame_us=%lld rss_kb=%ld\n",
+        static_cast<long long>((mappedAt - *started) / 1000),
+        static_cast<long long>((drawnAt - *started) / 1000), usage.ru_maxrss);
     return 0;
 }

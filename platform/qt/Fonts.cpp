@@ -7,6 +7,29 @@
 #include <QFontInfo>
 #include <QStandardPaths>
 
+#include <array>
+
+namespace {
+
+struct StandIns
+{
+    QLatin1String Face;
+    std::array<QLatin1String, 2> Families; // best first; an empty one is unused
+};
+
+// Without Wine's fonts Tahoma itself needs a stand-in; Wine's "MS Sans Serif" and "Courier" are
+// bitmap fonts that fontconfig rejects.
+constexpr std::array standIns {
+    StandIns { QLatin1String("Tahoma"), { QLatin1String("DejaVu Sans"), QLatin1String() } },
+    StandIns {
+        QLatin1String("MS Sans Serif"), { QLatin1String("Tahoma"), QLatin1String("DejaVu Sans") } },
+    StandIns { QLatin1String("Verdana"), { QLatin1String("DejaVu Sans"), QLatin1String() } },
+    StandIns { QLatin1String("Courier"),
+        { QLatin1String("Liberation Mono"), QLatin1String("DejaVu Sans Mono") } },
+};
+
+} // namespace
+
 int SetUpFonts()
 {
     int registered = 0;
@@ -24,15 +47,16 @@ int SetUpFonts()
         }
     }
 
-    const QString tahoma = QStringLiteral("Tahoma");
-    const QString dejaVuSans = QStringLiteral("DejaVu Sans");
-    // Without Wine's fonts Tahoma itself needs a stand-in.
-    QFont::insertSubstitution(tahoma, dejaVuSans);
-    // Wine's "MS Sans Serif" and "Courier" are bitmap fonts that fontconfig rejects.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), { tahoma, dejaVuSans });
-    QFont::insertSubstitution(QStringLiteral("Verdana"), dejaVuSans);
-    QFont::insertSubstitutions(QStringLiteral("Courier"),
-        { QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono") });
+    // Only for the faces that are missing: Qt looks up fontconfig's fallbacks for every font it
+    // loads of a family that has substitutes, even when the family itself is there.
+    const QStringList installed = QFontDatabase::families();
+    for (const StandIns& s : standIns) {
+        if (installed.contains(s.Face, Qt::CaseInsensitive))
+            continue;
+        for (QLatin1String family : s.Families)
+            if (!family.isEmpty())
+                QFont::insertSubstitution(s.Face, family);
+    }
     return registered;
 }
 
@@ -42,4 +66,18 @@ QString ResolvedFamily(const QString& face, double points, bool bold)
     font.setPointSizeF(points);
     font.setBold(bold);
     return QFontInfo(font).family();
+}
+
+QString InstalledFamily(const QString& face, const QStringList& installed)
+{
+    if (installed.contains(face, Qt::CaseInsensitive))
+        return face;
+    for (const StandIns& s : standIns) {
+        if (face.compare(s.Face, Qt::CaseInsensitive) != 0)
+            continue;
+        for (QLatin1String family : s.Families)
+            if (!family.isEmpty() && installed.contains(family, Qt::CaseInsensitive))
+                return family;
+    }
+    return face;
 }

@@ -2,10 +2,12 @@
 
 #include "platform/MemoryPropertyBag.h"
 #include "platform/qt/DesignColor.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/Pictures.h"
 #include "platform/qt/ShapeWidget.h"
 #include "platform/qt/XpBWidget.h"
 
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -64,7 +66,7 @@ int FormBuilder::TwipsToPixels(std::int32_t twips, double dpi)
 
 QFont FormBuilder::MakeFont(const FontDesign& f)
 {
-    QFont font(Q(f.Face));
+    QFont font(InstalledFamily(Q(f.Face), QFontDatabase::families()));
     font.setPointSizeF(f.Points);
     font.setBold(f.Bold);
     font.setItalic(false);
@@ -253,6 +255,11 @@ QWidget* FormBuilder::BuildControl(
         w->setFont(MakeFont(*c.Font));
     if (!c.ToolTip.empty())
         w->setToolTip(Q(c.ToolTip));
+    // Left unset, Qt's accessible interfaces fall back to the caption and to the tooltip.
+    if (!c.AccessibleName.empty())
+        w->setAccessibleName(Q(c.AccessibleName));
+    if (!c.AccessibleDescription.empty())
+        w->setAccessibleDescription(Q(c.AccessibleDescription));
     if (c.Kind == ControlKind::Label) {
         w->move(r.topLeft());
         if (c.AutoSize)

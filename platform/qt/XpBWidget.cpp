@@ -1,5 +1,7 @@
 #include "platform/qt/XpBWidget.h"
 
+#include "platform/qt/XpBAccessible.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QFocusEvent>
@@ -184,6 +186,7 @@ XpBWidget::XpBWidget(const QString& displayName, QWidget* parent)
     : QWidget(parent)
     , handle_(NextHandle())
 {
+    XpBAccessible::Install();
     setObjectName(displayName);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -241,6 +244,14 @@ void XpBWidget::SetAccessKeys(const std::u16string& keys)
     }
 }
 
+QList<QKeySequence> XpBWidget::AccessKeySequences() const
+{
+    QList<QKeySequence> keys;
+    for (const QShortcut* shortcut : accessKeys_)
+        keys << shortcut->key();
+    return keys;
+}
+
 std::u16string XpBWidget::DisplayName() const
 {
     return objectName().toStdU16String();
@@ -292,14 +303,20 @@ platform::Point XpBWidget::CursorPos() const
 
 std::int32_t XpBWidget::WindowFromPoint(platform::Point p) const
 {
+    const XpBWidget* button = ButtonAt(QPoint(p.X, p.Y));
+    return button ? button->WindowHandle() : 0;
+}
+
+XpBWidget* XpBWidget::ButtonAt(const QPoint& global)
+{
     // widgetAt gives the topmost window's widget, so a window over the button is outside it.
-    for (QWidget* w = QApplication::widgetAt(QPoint(p.X, p.Y)); w; w = w->parentWidget()) {
+    for (QWidget* w = QApplication::widgetAt(global); w; w = w->parentWidget()) {
         if (auto* button = qobject_cast<XpBWidget*>(w))
-            return button->WindowHandle();
+            return button;
         if (w->isWindow())
             break;
     }
-    return 0;
+    return nullptr;
 }
 
 void XpBWidget::SetCapture()
@@ -310,7 +327,32 @@ void XpBWidget::SetCapture()
 
 void XpBWidget::ReleaseCapture()
 {
-    ReleaseGrab();
+    if (QWidget::mouseGrabber() != this)
+        return;
+    releaseMouse();
+    // The classic system follows a released capture with a fresh move to the window under the
+    // pointer; Qt sends none. A button the pointer jumped onto would miss its entry, and after a
+    // click on this one (which takes the capture again on that move) its first click too.
+    const XpBWidget* under = ButtonAt(QCursor::pos());
+    if (under && under != this && under->window() == window())
+        QMetaObject::invokeMethod(this, &XpBWidget::DeliverFreshMove, Qt::QueuedConnection);
+}
+
+void XpBWidget::DeliverFreshMove()
+{
+    // Routed as the system routes it once the current handlers are done: to the button holding
+    // the capture by then, else to the one under the pointer.
+    const QPoint global = QCursor::pos();
+    XpBWidget* target = qobject_cast<XpBWidget*>(QWidget::mouseGrabber());
+    if (!target && !QWidget::mouseGrabber())
+        target = ButtonAt(global);
+    if (!target || target->window() != window())
+        return;
+    const QPointF local = target->mapFromGlobal(QPointF(global));
+    const QPointF scene = target->window()->mapFromGlobal(QPointF(global));
+    QMouseEvent move(QEvent::MouseMove, local, scene, QPointF(global), Qt::NoButton,
+        QApplication::mouseButtons(), QApplication::keyboardModifiers());
+    QCoreApplication::sendEvent(target, &move);
 }
 
 void XpBWidget::ReleaseGrab()

@@ -6,6 +6,8 @@
 #include "platform/qt/QtSysColors.h"
 #include "xpbutton/XpB.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -31,6 +33,8 @@ public:
     XpB& Button() { return button_; }
     // A further listener of all eight events (nullptr: none); Click is signalled first.
     void SetEvents(XpBEvents* events) { extra_ = events; }
+    // The key combinations of the button's access keys (Alt and the key), for assistive tools.
+    QList<QKeySequence> AccessKeySequences() const;
 
     // ControlHost
     bool Enabled() const override;
@@ -100,6 +104,10 @@ private:
     void MouseNotification(QMouseEvent* e, std::int16_t button,
         void (XpB::*handler)(std::int16_t&, std::int16_t&, float&, float&));
     void ReleaseGrab();
+    // The owner-drawn button under a screen position, in the topmost window there.
+    static XpBWidget* ButtonAt(const QPoint& global);
+    // The move the system sends after a capture ends.
+    void DeliverFreshMove();
 
     const std::int32_t handle_;
     QtSurface surface_;

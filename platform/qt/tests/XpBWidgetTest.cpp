@@ -353,34 +353,61 @@ TEST_F(XpBWidgetTest, DisablingReleasesTheGrab)
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
-// Qt sends no fresh move to the widget under the pointer when a grab ends, so a jump from one
-// button onto the next must still reach the next one as its entry, or its first click is lost.
-TEST_F(XpBWidgetTest, JumpingStraightOntoAnotherButtonClicksItFirstTime)
+struct JumpCase
 {
-    auto* next = new XpBWidget(QStringLiteral("xpNext"));
-    next->setFixedSize(88, 26);
-    qobject_cast<QVBoxLayout*>(window->layout())->insertWidget(1, next);
-    MemoryPropertyBag bag { { u"caption", std::u16string(u"Next") } };
-    next->ReadProperties(bag);
-    Recorder nextEvents;
-    next->SetEvents(&nextEvents);
-    QApplication::processEvents();
-    QSignalSpy clicks(next, &XpBWidget::Click);
+    const char* name;
+    bool clickedFirst; // the first button was clicked, so it holds the grab with IsOver 0
+};
+
+// A second button beside the fixture's one, reached from it in a single move.
+class XpBWidgetJump : public XpBWidgetTest, public testing::WithParamInterface<JumpCase>
+{
+protected:
+    void SetUp() override
+    {
+        XpBWidgetTest::SetUp();
+        next = new XpBWidget(QStringLiteral("xpNext"));
+        next->setFixedSize(88, 26);
+        qobject_cast<QVBoxLayout*>(window->layout())->insertWidget(1, next);
+        MemoryPropertyBag bag { { u"caption", std::u16string(u"Next") } };
+        next->ReadProperties(bag);
+        next->show();
+        QApplication::processEvents();
+    }
+
+    XpBWidget* next = nullptr;
+};
+
+// Qt sends no fresh move to the widget under the pointer when a grab ends: without one, the
+// button the pointer jumped onto shows no hot look, and after a click on the first button (which
+// takes the grab again on that move) the click meant for the second one went to the first.
+TEST_P(XpBWidgetJump, TheButtonJumpedOntoSeesItsEntryAndClicksFirstTime)
+{
+    QSignalSpy firstClicks(button, &XpBWidget::Click);
+    QSignalSpy nextClicks(next, &XpBWidget::Click);
     PointerTo(Centre());
+    if (GetParam().clickedFirst) {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+            window->mapFromGlobal(Centre()));
+        ASSERT_EQ(firstClicks.count(), 1);
+        ASSERT_EQ(button->Button().Fields().IsOver, 0);
+    }
     ASSERT_EQ(QWidget::mouseGrabber(), button);
 
-    const QPoint target = next->mapToGlobal(next->rect().center());
-    PointerTo(target);
-    EXPECT_EQ(events.log, (std::vector<std::string> { "MouseIn", "MouseOut" }));
+    const QPoint target = window->mapFromGlobal(next->mapToGlobal(next->rect().center()));
+    PointerTo(window->mapToGlobal(target));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QWidget::mouseGrabber() == next; }));
     EXPECT_EQ(next->Button().Fields().IsOver, 1);
-    EXPECT_EQ(QWidget::mouseGrabber(), next);
+    EXPECT_EQ(button->Button().Fields().IsOver, 0);
 
-    const QPoint local = window->mapFromGlobal(target);
-    QTest::mousePress(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, local);
-    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, local);
-    EXPECT_EQ(clicks.count(), 1);
-    EXPECT_EQ(nextEvents.log.front(), "MouseIn");
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, target);
+    EXPECT_EQ(nextClicks.count(), 1);
+    EXPECT_EQ(firstClicks.count(), GetParam().clickedFirst ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Jumps, XpBWidgetJump,
+    testing::Values(JumpCase { "FromHover", false }, JumpCase { "AfterAClick", true }),
+    [](const testing::TestParamInfo<JumpCase>& info) { return std::string(info.param.name); });
 
 // Counts the button's uses of its drawing surface, a measure of how often it repainted.
 class CountingXpBWidget : public XpBWidget
