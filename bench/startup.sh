@@ -10,10 +10,10 @@
 # of the window with the main window's title and for the first DAMAGE report on it, so the
 # figures have no polling interval in them; the peak RSS is ru_maxrss from wait4, the same figure
 # /usr/bin/time prints as %M.
-# Usage: bench/startup.sh BUILD_DIR     (RUNS=N for other than the default 30 runs, at least 10)
+# Usage: bench/startup.sh BUILD_DIR     (RUNS=N for other than the default 40 runs, at least 10)
 set -euo pipefail
 build=${1:?usage: bench/startup.sh BUILD_DIR}
-runs=${RUNS:-30}
+runs=${RUNS:-40}
 ((runs >= 10)) || runs=10
 title='Генератор'
 probe="$build/bench/startup/startup_probe"
@@ -62,7 +62,7 @@ measure() {
     local name=$1 display=$2 exe=$3 line
     line=$(env DISPLAY=":$display" XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=xcb \
         "$probe" "$title" "$exe" 2>"$tmp/$name.err") \
-        || { echo "$name: $(tail -n 3 "$tmp/$name.err")" >&2; exit 1; }
+        || { echo "$name failed:" >&2; tail -n 20 "$tmp/$name.err" >&2; exit 1; }
     [[ $line =~ map_us=([0-9]+)\ frame_us=([0-9]+)\ rss_kb=([0-9]+) ]] \
         || { echo "$name: unexpected '$line'" >&2; exit 1; }
     echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} ${BASH_REMATCH[3]}" >>"$tmp/$name.runs"
@@ -72,9 +72,15 @@ for ((i = 0; i < 2; i++)); do
     measure warmup "$bareDisplay" "$bare"
     measure warmup "$passgenDisplay" "$tmp/app/passgen"
 done
+# Which program goes first alternates, so that neither always starts on the heels of the other.
 for ((i = 0; i < runs; i++)); do
-    measure bare "$bareDisplay" "$bare"
-    measure passgen "$passgenDisplay" "$tmp/app/passgen"
+    if ((i % 2 == 0)); then
+        measure bare "$bareDisplay" "$bare"
+        measure passgen "$passgenDisplay" "$tmp/app/passgen"
+    else
+        measure passgen "$passgenDisplay" "$tmp/app/passgen"
+        measure bare "$bareDisplay" "$bare"
+    fi
 done
 
 # The median of column $2 of file $1.

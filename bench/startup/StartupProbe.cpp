@@ -133,8 +133,12 @@ int main(int argc, char** argv)
             if (xcb_connection_has_error(c))
                 return Fail("lost the display");
             int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid)
-                return Fail("the program ended before its window was mapped");
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                std::fprintf(stderr, "startup_probe: exit status %d, signal %d\n",
+                    WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                    WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+                return Fail("the program ended before its window was drawn");
+            }
             const std::int64_t left = (deadline - NowNs()) / 1000000;
             if (left <= 0) {
                 kill(pid, SIGKILL);
@@ -195,8 +199,12 @@ int main(int argc, char** argv)
         usleep(10000);
     }
     xcb_disconnect(c);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "startup_probe: exit status %d, signal %d\n",
+            WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+            WIFSIGNALED(status) ? WTERMSIG(status) : 0);
         return Fail("the program did not exit cleanly");
+    }
 
     std::printf("map_us=%lld frame_us=%lld rss_kb=%ld\n",
         static_cast<long long>((mappedAt - *started) / 1000),

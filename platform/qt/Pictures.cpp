@@ -3,42 +3,62 @@
 #include <QImage>
 #include <QPixmap>
 
-#include <array>
 #include <map>
 #include <mutex>
-
-// The resources live in a static library, so nothing registers them before main(): do it here,
-// once, at global scope as Q_INIT_RESOURCE requires.
-static void RegisterPictureResources()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { Q_INIT_RESOURCE(resources); });
-}
+#include <string_view>
 
 namespace {
 
-constexpr std::array buttonPictures { "settings", "exit", "generate", "add", "delete", "copy",
-    "confirm" };
-constexpr std::array windowIcons { "main", "setup" };
+// XPM is C, so the pictures are compiled in as arrays and decode without an image reader: the
+// reader's first use loads the index of every image format plugin, before the window is shown.
+#include "windows/resources/add.xpm"
+#include "windows/resources/confirm.xpm"
+#include "windows/resources/copy.xpm"
+#include "windows/resources/delete.xpm"
+#include "windows/resources/exit.xpm"
+#include "windows/resources/generate.xpm"
+#include "windows/resources/main-16.xpm"
+#include "windows/resources/main-32.xpm"
+#include "windows/resources/settings.xpm"
+#include "windows/resources/setup-16.xpm"
+#include "windows/resources/setup-32.xpm"
 
-template <std::size_t N> bool IsOneOf(const QString& name, const std::array<const char*, N>& names)
+using Xpm = const char* const*;
+
+struct ButtonPicture
 {
-    for (const char* known : names) {
-        if (name == QLatin1String(known))
-            return true;
+    std::string_view Name;
+    Xpm Image;
+};
+
+constexpr ButtonPicture buttonPictures[] { { "settings", settings_xpm }, { "exit", exit_xpm },
+    { "generate", generate_xpm }, { "add", add_xpm }, { "delete", delete_xpm },
+    { "copy", copy_xpm }, { "confirm", confirm_xpm } };
+
+// A window icon's 16 and 32 pixel images.
+struct WindowIcon
+{
+    std::string_view Name;
+    Xpm Small;
+    Xpm Large;
+};
+
+constexpr WindowIcon windowIcons[] { { "main", main_16_xpm, main_32_xpm },
+    { "setup", setup_16_xpm, setup_32_xpm } };
+
+template <class Entry, std::size_t N>
+const Entry* Find(const QString& name, const Entry (&entries)[N])
+{
+    for (const Entry& entry : entries) {
+        if (name == QLatin1String(entry.Name.data(), static_cast<qsizetype>(entry.Name.size())))
+            return &entry;
     }
-    return false;
+    return nullptr;
 }
 
-QImage ReadImage(const QString& file)
+platform::PicturePtr Decode(Xpm xpm)
 {
-    RegisterPictureResources();
-    return QImage(QStringLiteral(":/pictures/") + file + QStringLiteral(".xpm"));
-}
-
-platform::PicturePtr Decode(const QString& name)
-{
-    const QImage image = ReadImage(name).convertToFormat(QImage::Format_ARGB32);
+    const QImage image = QImage(xpm).convertToFormat(QImage::Format_ARGB32);
     if (image.isNull())
         return nullptr;
     auto picture = std::make_shared<platform::Picture>();
@@ -57,7 +77,8 @@ platform::PicturePtr Decode(const QString& name)
 
 platform::PicturePtr LoadPicture(const QString& name)
 {
-    if (!IsOneOf(name, buttonPictures))
+    const ButtonPicture* known = Find(name, buttonPictures);
+    if (!known)
         return nullptr;
     // Plain data only, so the cache may outlive the application object.
     static std::mutex lock;
@@ -65,17 +86,18 @@ platform::PicturePtr LoadPicture(const QString& name)
     const std::lock_guard guard(lock);
     platform::PicturePtr& slot = decoded[name];
     if (!slot)
-        slot = Decode(name);
+        slot = Decode(known->Image);
     return slot;
 }
 
 QIcon LoadWindowIcon(const QString& name)
 {
     QIcon icon;
-    if (!IsOneOf(name, windowIcons))
+    const WindowIcon* known = Find(name, windowIcons);
+    if (!known)
         return icon;
-    for (const char* size : { "-16", "-32" }) {
-        const QImage image = ReadImage(name + QLatin1String(size));
+    for (Xpm xpm : { known->Small, known->Large }) {
+        const QImage image(xpm);
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));
     }

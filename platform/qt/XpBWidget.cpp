@@ -180,6 +180,46 @@ std::int16_t VirtualKey(const QKeyEvent& e)
     return VirtualKeyFromScanCode(e.nativeScanCode());
 }
 
+// A stored set as the button reads it on this screen: the picture size is stored in pixels of a
+// standard screen and laid out in the surface's device pixels, so that on a high-density screen
+// the picture keeps its size beside the caption and is painted whole.
+class DevicePixelReader final : public platform::PropertyBag
+{
+public:
+    DevicePixelReader(platform::PropertyBag& stored, qreal ratio)
+        : stored_(stored)
+        , ratio_(ratio)
+    { }
+
+    platform::PropertyValue ReadProperty(
+        std::u16string_view key, const platform::PropertyValue& defaultValue) override
+    {
+        platform::PropertyValue value = stored_.ReadProperty(key, defaultValue);
+        if (IsPictureSize(key))
+            if (const auto* pixels = std::get_if<std::int32_t>(&value))
+                value = static_cast<std::int32_t>(std::lround(*pixels * ratio_));
+        return value;
+    }
+
+    // Only read through: the widget never writes its set back.
+    void WriteProperty(std::u16string_view key, const platform::PropertyValue& value,
+        const platform::PropertyValue& defaultValue) override
+    {
+        stored_.WriteProperty(key, value, defaultValue);
+    }
+
+private:
+    static bool IsPictureSize(std::u16string_view key)
+    {
+        const QString name = QString::fromStdU16String(std::u16string(key));
+        return name.compare(u"PictureWidth", Qt::CaseInsensitive) == 0
+            || name.compare(u"PictureHeight", Qt::CaseInsensitive) == 0;
+    }
+
+    platform::PropertyBag& stored_;
+    qreal ratio_;
+};
+
 } // namespace
 
 XpBWidget::XpBWidget(const QString& displayName, QWidget* parent)
@@ -215,7 +255,8 @@ void XpBWidget::ReadProperties(platform::PropertyBag& bag)
 {
     // The button measures the size it has now; only later changes are resizes.
     deliveredSize_ = size();
-    button_.ReadProperties(bag);
+    DevicePixelReader devicePixels(bag, Ratio());
+    button_.ReadProperties(devicePixels);
 }
 
 bool XpBWidget::Enabled() const

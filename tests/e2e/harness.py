@@ -220,6 +220,9 @@ class Session:
 
     def find_window(self, title):
         def probe():
+            if self.app and self.app.poll() is not None:
+                fail("the program ended with code %d before showing '%s': %s"
+                     % (self.app.returncode, title, self.app.stderr.read().decode(errors="replace")))
             out = self.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % title,
                            check_ok=False).split()
             return int(out[0]) if out else None
