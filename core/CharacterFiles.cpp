@@ -10,7 +10,7 @@ namespace {
 constexpr std::u16string_view kErrorTitle = u"Error";
 
 // Large enough that a 100 MB file costs few virtual reads, small enough to stay in cache.
-constexpr std::size_t kChunkSize = 64 * 1024;
+constexpr std::size_t kChunkSize = std::size_t { 64 } * 1024;
 
 } // namespace
 

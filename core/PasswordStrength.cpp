@@ -2,6 +2,7 @@
 
 #include "core/PasswordPool.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -14,8 +15,11 @@ PasswordStrength MeasureStrength(std::u16string_view simbols, std::u16string_vie
         return result;
     result.Possible = true;
 
-    // Weights in units of 1 / (2n - 1): 2 for every position, 1 for the last.
-    std::vector<std::uint64_t> weight(0x10000, 0);
+    // Weights in units of 1 / (2n - 1): 2 for every position, 1 for the last. Indexed up to the
+    // highest code unit only: a few hundred entries for the usual sets, where all 65536 would be
+    // half a megabyte to clear and scan at every start.
+    const char16_t highest = *std::max_element(pool.begin(), pool.end());
+    std::vector<std::uint64_t> weight(static_cast<std::size_t>(highest) + 1, 0);
     for (char16_t c : pool)
         weight[c] += 2;
     weight[pool.back()] -= 1;

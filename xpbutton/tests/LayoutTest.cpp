@@ -11,7 +11,6 @@
 
 namespace {
 
-using platform::MemoryPropertyBag;
 using platform::Rect;
 
 platform::PicturePtr Icon16()

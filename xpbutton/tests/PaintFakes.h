@@ -156,7 +156,7 @@ inline platform::PicturePtr SolidPicture(std::int32_t type, std::int32_t size, s
     picture->Type = type;
     picture->Width = size;
     picture->Height = size;
-    picture->Pixels.assign(static_cast<std::size_t>(size * size), argb);
+    picture->Pixels.assign(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), argb);
     return picture;
 }
 
