@@ -4,16 +4,19 @@
 #include <array>
 #include <cstdint>
 
-std::u16string BuildPool(std::u16string_view simbols, std::u16string_view excluds)
+PoolFilter::PoolFilter(std::u16string_view excluds)
 {
-    // One bit per code unit: a lookup per character instead of a search of excluds.
-    std::array<std::uint64_t, 65536 / 64> dropped {};
-    auto drop = [&](char16_t c) { dropped[c >> 6] |= std::uint64_t(1) << (c & 63); };
+    auto drop = [&](char16_t c) { dropped_[c >> 6] |= std::uint64_t(1) << (c & 63); };
     drop(u'\t');
     drop(u'\n');
     drop(u'\r');
     for (char16_t c : excluds)
         drop(c);
+}
+
+std::u16string BuildPool(std::u16string_view simbols, std::u16string_view excluds)
+{
+    const PoolFilter filter(excluds);
 
     // Blocks of 64: first the lookups into a mask, then a copy without branches. A branch per
     // character mispredicts when excluds is large, and a copy whose next slot depends on the
@@ -26,7 +29,7 @@ std::u16string BuildPool(std::u16string_view simbols, std::u16string_view exclud
         const std::size_t count = std::min<std::size_t>(64, simbols.size() - start);
         std::uint64_t keep = 0;
         for (std::size_t j = 0; j < count; ++j)
-            keep |= (((dropped[block[j] >> 6] >> (block[j] & 63)) & 1) ^ 1) << j;
+            keep |= std::uint64_t { filter.Keeps(block[j]) } << j;
         for (std::size_t j = 0; j < count; ++j) {
             out[length] = block[j];
             length += (keep >> j) & 1;

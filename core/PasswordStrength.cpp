@@ -4,33 +4,40 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <vector>
 
 PasswordStrength MeasureStrength(std::u16string_view simbols, std::u16string_view excluds, std::int32_t lenPass)
 {
-    const std::u16string pool = BuildPool(simbols, excluds);
+    // One pass over simbols, counting instead of building the pool: the info line is rebuilt after
+    // every OK, and a huge set must not hold up the window for long.
+    const PoolFilter filter(excluds);
+    std::vector<std::uint64_t> count(65536, 0);
+    std::uint64_t n = 0;
+    char16_t last = 0;
+    char16_t highest = 0; // the scan below stops there: most of count is never touched
+    for (char16_t c : simbols) {
+        if (filter.Keeps(c)) {
+            ++count[c];
+            ++n;
+            last = c;
+            highest = std::max(highest, c);
+        }
+    }
+
     PasswordStrength result;
-    if (pool.empty())
+    if (n == 0)
         return result;
     result.Possible = true;
 
-    // Weights in units of 1 / (2n - 1): 2 for every position, 1 for the last. Indexed up to the
-    // highest code unit only: a few hundred entries for the usual sets, where all 65536 would be
-    // half a megabyte to clear and scan at every start.
-    const char16_t highest = *std::max_element(pool.begin(), pool.end());
-    std::vector<std::uint64_t> weight(static_cast<std::size_t>(highest) + 1, 0);
-    for (char16_t c : pool)
-        weight[c] += 2;
-    weight[pool.back()] -= 1;
-
-    const double total = 2.0 * static_cast<double>(pool.size()) - 1.0;
+    // Weights in units of 1 / (2n - 1): 2 for every position, 1 for the last.
+    const double total = 2.0 * static_cast<double>(n) - 1.0;
     double perCharacter = 0;
-    for (std::uint64_t w : weight) {
-        if (w == 0)
+    for (std::size_t c = 0; c <= highest; ++c) {
+        if (count[c] == 0)
             continue;
         ++result.Distinct;
-        const double p = static_cast<double>(w) / total;
+        const double weight = 2.0 * static_cast<double>(count[c]) - (c == last ? 1.0 : 0.0);
+        const double p = weight / total;
         perCharacter -= p * std::log2(p);
     }
     if (lenPass > 0)
