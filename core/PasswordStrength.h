@@ -13,4 +13,5 @@ struct PasswordStrength
     bool Possible = false; // false when the pool is empty
 };
 
-PasswordStrength MeasureStrength(std::u16string_view simbols, std::u16string_view excluds, std::int32_t lenPass);
+PasswordStrength MeasureStrength(
+    std::u16string_view simbols, std::u16string_view excluds, std::int32_t lenPass);

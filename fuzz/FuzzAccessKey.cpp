@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (caption[i] != u'&' || next == u'&')
                 continue;
             const bool ascii = next < 0x80;
-            if (next == key[0] || !ascii || (ascii && next >= u'A' && next <= u'Z' && (next | 0x20) == key[0]))
+            if (next == key[0] || !ascii
+                || (ascii && next >= u'A' && next <= u'Z' && (next | 0x20) == key[0]))
                 found = true;
         }
         if (!found)

@@ -13,7 +13,10 @@ namespace {
 class Input
 {
 public:
-    Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) { }
+    Input(const std::uint8_t* data, std::size_t size)
+        : data_(data)
+        , size_(size)
+    { }
     std::int32_t Int()
     {
         std::int32_t v = 0;
@@ -64,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         picture->Type = (in.Byte() & 1) ? platform::Picture::Bitmap : platform::Picture::Icon;
         picture->Width = 1 + in.Byte() % 40;
         picture->Height = 1 + in.Byte() % 40;
-        picture->Pixels.assign(static_cast<std::size_t>(picture->Width * picture->Height), 0xFF336699u);
+        picture->Pixels.assign(
+            static_cast<std::size_t>(picture->Width * picture->Height), 0xFF336699u);
         bag.WriteProperty(u"Picture", platform::PicturePtr(picture), platform::PicturePtr());
     }
     bag.WriteProperty(u"Enabled", (in.Byte() & 1) ? -1 : 0, -1);

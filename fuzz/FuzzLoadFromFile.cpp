@@ -15,7 +15,10 @@ namespace {
 class ChunkedFile : public platform::InputFile
 {
 public:
-    ChunkedFile(std::string_view bytes, std::size_t chunk) : bytes_(bytes), chunk_(chunk) { }
+    ChunkedFile(std::string_view bytes, std::size_t chunk)
+        : bytes_(bytes)
+        , chunk_(chunk)
+    { }
     std::ptrdiff_t Read(char* buffer, std::size_t size, std::u16string&) override
     {
         const std::size_t n = std::min({ size, chunk_, bytes_.size() - pos_ });
@@ -33,15 +36,24 @@ private:
 class OneFile : public platform::Files
 {
 public:
-    OneFile(std::string_view bytes, std::size_t chunk) : bytes_(bytes), chunk_(chunk) { }
+    OneFile(std::string_view bytes, std::size_t chunk)
+        : bytes_(bytes)
+        , chunk_(chunk)
+    { }
     std::u16string DataDirectory() override { return u"."; }
-    std::u16string Join(const std::u16string& d, const std::u16string& n) override { return d + u"/" + n; }
+    std::u16string Join(const std::u16string& d, const std::u16string& n) override
+    {
+        return d + u"/" + n;
+    }
     bool IsOrdinaryFile(const std::u16string&) override { return true; }
     std::unique_ptr<platform::InputFile> OpenRead(const std::u16string&, std::u16string&) override
     {
         return std::make_unique<ChunkedFile>(bytes_, chunk_);
     }
-    bool WriteAll(const std::u16string&, std::string_view, std::u16string&) override { return false; }
+    bool WriteAll(const std::u16string&, std::string_view, std::u16string&) override
+    {
+        return false;
+    }
 
 private:
     std::string_view bytes_;

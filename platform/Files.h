@@ -33,10 +33,12 @@ public:
     // True when an ordinary, visible file stands at path (a directory does not count).
     virtual bool IsOrdinaryFile(const std::u16string& path) = 0;
     // Null on failure, with the platform's description in error.
-    virtual std::unique_ptr<InputFile> OpenRead(const std::u16string& path, std::u16string& error) = 0;
+    virtual std::unique_ptr<InputFile> OpenRead(const std::u16string& path, std::u16string& error)
+        = 0;
     // Replaces the whole content of path atomically: on failure the old content stays whole
     // and error holds the platform's description.
-    virtual bool WriteAll(const std::u16string& path, std::string_view bytes, std::u16string& error) = 0;
+    virtual bool WriteAll(const std::u16string& path, std::string_view bytes, std::u16string& error)
+        = 0;
 };
 
 } // namespace platform

@@ -18,10 +18,11 @@ class PropertyBag
 public:
     virtual ~PropertyBag() = default;
     // The stored value, or defaultValue when the key is missing.
-    virtual PropertyValue ReadProperty(std::u16string_view key, const PropertyValue& defaultValue) = 0;
+    virtual PropertyValue ReadProperty(std::u16string_view key, const PropertyValue& defaultValue)
+        = 0;
     // A value equal to defaultValue may be left out.
-    virtual void WriteProperty(std::u16string_view key, const PropertyValue& value,
-        const PropertyValue& defaultValue)
+    virtual void WriteProperty(
+        std::u16string_view key, const PropertyValue& value, const PropertyValue& defaultValue)
         = 0;
 };
 

@@ -47,11 +47,17 @@ public:
     virtual void ShowNow() = 0;
 
     // Line from (x1, y1) towards (x2, y2); the end point is left out.
-    virtual void Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t colour) = 0;
+    virtual void Line(
+        std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t colour)
+        = 0;
     // Outline of the box with corners (x1, y1) and (x2, y2), both included.
-    virtual void Box(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t colour) = 0;
+    virtual void Box(
+        std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t colour)
+        = 0;
     // The same box, filled.
-    virtual void FilledBox(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t colour) = 0;
+    virtual void FilledBox(
+        std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t colour)
+        = 0;
     // Half-open rectangle: fill, or its one-pixel border.
     virtual void FillRect(const Rect& r, std::int32_t colour) = 0;
     virtual void FrameRect(const Rect& r, std::int32_t colour) = 0;
@@ -67,17 +73,23 @@ public:
     // Word-wrapped text in the surface's font, '&' marking the access key and "&&" standing for
     // one ampersand. With DT_CALCRECT it only measures: r keeps left and top, right and bottom
     // move to the bounding box. Returns the text height.
-    virtual std::int32_t DrawTextEx(const std::u16string& text, Rect& r, std::uint32_t flags, TextParams& params) = 0;
+    virtual std::int32_t DrawTextEx(
+        const std::u16string& text, Rect& r, std::uint32_t flags, TextParams& params)
+        = 0;
 
     // The picture in the system's disabled look at (x, y), at its own size.
-    virtual void DrawState(const Picture& picture, std::int32_t x, std::int32_t y, std::uint32_t flags) = 0;
+    virtual void DrawState(
+        const Picture& picture, std::int32_t x, std::int32_t y, std::uint32_t flags)
+        = 0;
     // The picture's source region (sx, sy, sw, sh) painted into (x, y, w, h).
-    virtual void PaintPicture(const Picture& picture, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
-        std::int32_t sx, std::int32_t sy, std::int32_t sw, std::int32_t sh)
+    virtual void PaintPicture(const Picture& picture, std::int32_t x, std::int32_t y,
+        std::int32_t w, std::int32_t h, std::int32_t sx, std::int32_t sy, std::int32_t sw,
+        std::int32_t sh)
         = 0;
     // Copies a region of source's persistent image, leaving out its pixels of colour transparent.
-    virtual void TransparentBlt(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, const Surface& source,
-        std::int32_t sx, std::int32_t sy, std::int32_t sw, std::int32_t sh, std::int32_t transparent)
+    virtual void TransparentBlt(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+        const Surface& source, std::int32_t sx, std::int32_t sy, std::int32_t sw, std::int32_t sh,
+        std::int32_t transparent)
         = 0;
 };
 

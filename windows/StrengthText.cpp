@@ -12,7 +12,8 @@ std::u16string Ascii(const std::string& s)
 }
 
 // Russian noun form after a whole number: 1 символ, 2 символа, 5 символов.
-const char16_t* Plural(std::uint64_t n, const char16_t* one, const char16_t* few, const char16_t* many)
+const char16_t* Plural(
+    std::uint64_t n, const char16_t* one, const char16_t* few, const char16_t* many)
 {
     const std::uint64_t tens = n % 100;
     const std::uint64_t units = n % 10;

@@ -22,9 +22,15 @@ public:
     virtual void Click() { }
     virtual void KeyDown(std::int16_t& /*KeyCode*/, std::int16_t& /*Shift*/) { }
     virtual void KeyUp(std::int16_t& /*KeyCode*/, std::int16_t& /*Shift*/) { }
-    virtual void MouseDown(std::int16_t& /*Button*/, std::int16_t& /*Shift*/, float& /*X*/, float& /*Y*/) { }
-    virtual void MouseMove(std::int16_t& /*Button*/, std::int16_t& /*Shift*/, float& /*X*/, float& /*Y*/) { }
-    virtual void MouseUp(std::int16_t& /*Button*/, std::int16_t& /*Shift*/, float& /*X*/, float& /*Y*/) { }
+    virtual void MouseDown(
+        std::int16_t& /*Button*/, std::int16_t& /*Shift*/, float& /*X*/, float& /*Y*/)
+    { }
+    virtual void MouseMove(
+        std::int16_t& /*Button*/, std::int16_t& /*Shift*/, float& /*X*/, float& /*Y*/)
+    { }
+    virtual void MouseUp(
+        std::int16_t& /*Button*/, std::int16_t& /*Shift*/, float& /*X*/, float& /*Y*/)
+    { }
     virtual void MouseIn(std::int16_t& /*Shift*/) { }
     virtual void MouseOut(std::int16_t& /*Shift*/) { }
 };
@@ -51,7 +57,8 @@ struct XpBFields
     std::uint8_t IsOver = 0;
     Boolean ShowFocusRect = 0;
     std::int32_t MaskColor = 0;
-    std::int32_t UseMaskColor = 0; // the bag's integer as stored; the property reads non-zero as true
+    std::int32_t UseMaskColor
+        = 0; // the bag's integer as stored; the property reads non-zero as true
     Boolean XPDefaultColors = 0;
     std::int32_t XPColor_Pressed = 0;
     std::int32_t XPColor_Hover = 0;

@@ -28,7 +28,8 @@ std::u16string Alphanumeric()
     return s;
 }
 
-class StrengthTable : public testing::TestWithParam<StrengthCase> { };
+class StrengthTable : public testing::TestWithParam<StrengthCase>
+{ };
 
 TEST_P(StrengthTable, MatchesTheDrawDistribution)
 {

@@ -30,7 +30,8 @@ MainWindow::MainWindow(MainServices services, platform::LocaleNumbers& numbers,
 
     services.OpenSetup = [this] {
         SetupDialog::Open(
-            numbers_, [this](const std::u16string& text) { logic_->ShowInfo(text); }, colors_, this);
+            numbers_, [this](const std::u16string& text) { logic_->ShowInfo(text); }, colors_,
+            this);
     };
     logic_ = std::make_unique<frmMain>(*this, std::move(services));
 }

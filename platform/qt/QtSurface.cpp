@@ -41,8 +41,8 @@ void QtSurface::Resize(int width, int height, qreal devicePixelRatio)
     SetPictureScale(dpr_);
     SetSize(width, height);
     if (Width() > 0 && Height() > 0) {
-        image_ = QImage(
-            reinterpret_cast<uchar*>(Bits()), Width(), Height(), qsizetype { Width() } * 4, QImage::Format_RGB32);
+        image_ = QImage(reinterpret_cast<uchar*>(Bits()), Width(), Height(),
+            qsizetype { Width() } * 4, QImage::Format_RGB32);
         image_.setDevicePixelRatio(dpr_);
     } else {
         image_ = QImage();
@@ -204,8 +204,8 @@ std::int32_t QtSurface::DrawTextEx(const std::u16string& text, platform::Rect& r
     // A wrapper of our own for the painter: should the host keep a copy of Image(), painting
     // on that shared image would detach it onto a private buffer. The painter works in logical
     // pixels of the image; the rectangle is in device pixels.
-    QImage target(
-        reinterpret_cast<uchar*>(Bits()), Width(), Height(), qsizetype { Width() } * 4, QImage::Format_RGB32);
+    QImage target(reinterpret_cast<uchar*>(Bits()), Width(), Height(), qsizetype { Width() } * 4,
+        QImage::Format_RGB32);
     target.setDevicePixelRatio(dpr_);
     QPainter painter(&target);
     painter.setFont(font_);

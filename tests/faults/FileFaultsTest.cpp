@@ -341,8 +341,8 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveFaults,
         // Even the five bytes of excluds find no room.
         SaveFault {
             "NoSpaceLeft", OldFilesOnASmallDisk, LeaveRoom(0), kNewSimbols, kOldExcluds, 2, {} },
-        SaveFault { "LessRoomThanTheNewSet", OldFilesOnASmallDisk, LeaveRoom(16 * 1024),
-            kNewSimbols, u"new excluds", 1, { "excluds" } }),
+        SaveFault { "LessRoomThanTheNewSet", OldFilesOnASmallDisk,
+            LeaveRoom(std::size_t { 16 } * 1024), kNewSimbols, u"new excluds", 1, { "excluds" } }),
     [](const testing::TestParamInfo<SaveFault>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -25,7 +25,7 @@ public:
     void Yield() override { }
 };
 
-constexpr int kMegabytes = 20;
+constexpr std::size_t kMegabytes = 20;
 constexpr int kKills = 10;
 // Longer than a few saves, so that the kills fall at every stage of one: encoding, writing,
 // syncing, renaming, and between two saves.

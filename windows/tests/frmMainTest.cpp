@@ -193,8 +193,8 @@ class MainFixture : public testing::Test
 protected:
     MainFixture()
         : form_(view_,
-            MainServices {
-                files_, codePage_, messages_, events_, clipboard_, random_, clock_, numbers_, [this] {
+            MainServices { files_, codePage_, messages_, events_, clipboard_, random_, clock_,
+                numbers_, [this] {
                     ++setupOpened_;
                     if (onSetup_)
                         onSetup_();
@@ -264,7 +264,8 @@ TEST_F(MainFixture, InfoTipGivesTheStrengthOfTheCurrentSettings)
     PassSettings.Excluds = u"abc";
     form_.ShowInfo(u"new line");
     EXPECT_TRUE(view_.info == u"new line");
-    EXPECT_TRUE(view_.infoTip == u"Пароль не составить: в наборе нет ни одного разрешённого символа");
+    EXPECT_TRUE(
+        view_.infoTip == u"Пароль не составить: в наборе нет ни одного разрешённого символа");
 }
 
 struct GenerateCase

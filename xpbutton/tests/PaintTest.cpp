@@ -438,7 +438,8 @@ TEST(Refresh, FocusRectangleForStylesZeroToTwoOnly)
                 { { u"Caption", u"" }, { u"ButtonStyle", style },
                     { u"ShowFocusRect", showFocusRect } });
             b.Control.EnterFocus();
-            return std::vector<std::uint32_t>(b.Host.Surface.Bits(), b.Host.Surface.Bits() + std::ptrdiff_t { W } * H);
+            return std::vector<std::uint32_t>(
+                b.Host.Surface.Bits(), b.Host.Surface.Bits() + std::ptrdiff_t { W } * H);
         };
         const std::vector<std::uint32_t> with = paint(1);
         const std::vector<std::uint32_t> without = paint(0);
@@ -465,8 +466,8 @@ TEST(Refresh, NotFocusedDrawsNoFocusRectangle)
 {
     Button shown(W, H, { { u"Caption", u"" }, { u"ButtonStyle", 1 }, { u"ShowFocusRect", 1 } });
     Button hidden(W, H, { { u"Caption", u"" }, { u"ButtonStyle", 1 }, { u"ShowFocusRect", 0 } });
-    EXPECT_TRUE(std::equal(
-        shown.Host.Surface.Bits(), shown.Host.Surface.Bits() + std::ptrdiff_t { W } * H, hidden.Host.Surface.Bits()));
+    EXPECT_TRUE(std::equal(shown.Host.Surface.Bits(),
+        shown.Host.Surface.Bits() + std::ptrdiff_t { W } * H, hidden.Host.Surface.Bits()));
     EXPECT_FALSE(shown.Host.Surface.AutoRedraw());
 }
 

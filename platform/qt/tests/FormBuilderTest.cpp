@@ -234,7 +234,8 @@ TEST_P(FormBuilderFontTest, ControlAsksForItsDesignFont)
     QWidget* w = c.name[0] ? Form(c.form).Control(QString::fromLatin1(c.name)) : &Window(c.form);
     ASSERT_NE(w, nullptr);
     // The face as installed, or its stand-in: a missing face would cost a fallback search.
-    EXPECT_EQ(w->font().family(), InstalledFamily(QString::fromLatin1(c.family), QFontDatabase::families()));
+    EXPECT_EQ(w->font().family(),
+        InstalledFamily(QString::fromLatin1(c.family), QFontDatabase::families()));
     EXPECT_DOUBLE_EQ(w->font().pointSizeF(), c.points);
     EXPECT_EQ(w->font().bold(), c.bold);
     EXPECT_FALSE(w->font().italic());
