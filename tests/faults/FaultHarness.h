@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tests/FakePlatform.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/LocaleNumbers.h"
@@ -42,23 +43,6 @@ public:
     {
         if (closed)
             closed();
-    }
-};
-
-// Every message box, in order.
-class RecordingMessages final : public platform::Messages
-{
-public:
-    struct Shown
-    {
-        std::u16string text;
-        std::u16string title;
-    };
-    std::vector<Shown> shown;
-
-    void Information(const std::u16string& text, const std::u16string& title) override
-    {
-        shown.push_back({ text, title });
     }
 };
 
