@@ -244,12 +244,10 @@ class Session:
                 values["Height"])
 
     def click(self, window, x, y):
-        """A left click at (x, y) of the window's inner area, the pointer arriving first."""
+        """A left click at (x, y) of the window's inner area, the pointer arriving in one move."""
         left, top, _, _ = self.geometry(window)
-        # Two motion events, as a hand on a mouse makes at least: the first may go to a button
-        # that still holds the pointer capture and lets it go, the second reaches the target.
-        self.run("xdotool", "mousemove", "--sync", str(left + x - 2), str(top + y))
-        time.sleep(0.1)
+        # One jump straight onto the target, even from another button that holds the pointer
+        # capture: the program must hand the pointer over by itself.
         self.run("xdotool", "mousemove", "--sync", str(left + x), str(top + y))
         time.sleep(0.15)
         self.run("xdotool", "mousedown", "1")
