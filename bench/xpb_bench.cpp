@@ -4,6 +4,7 @@
 
 #include "platform/qt/QtSurface.h"
 #include "platform/qt/QtSysColors.h"
+#include "platform/qt/tests/SurfaceHost.h"
 #include "xpbutton/Colors.h"
 #include "xpbutton/XpB.h"
 
@@ -45,46 +46,10 @@ platform::PicturePtr Disc()
     return picture;
 }
 
-// The least a button needs of its window: the two surfaces, the desktop colours, fixed size.
-class BenchHost : public platform::ControlHost
-{
-public:
-    BenchHost()
-    {
-        for (QtSurface* s : { &surface_, &scratch_ }) {
-            s->SetColors(static_cast<std::int32_t>(0x80000012u), COLOR_BTNFACE, colors_);
-            s->Resize(Width, Height, 1);
-            s->SetFont(ButtonFont());
-        }
-    }
-    bool Enabled() const override { return true; }
-    void SetEnabled(bool) override { }
-    std::int32_t WindowHandle() const override { return 1; }
-    void SetAccessKeys(const std::u16string&) override { }
-    std::u16string DisplayName() const override { return u"xpGenerate"; }
-    float ScaleWidth() const override { return static_cast<float>(surface_.Width()); }
-    float ScaleHeight() const override { return static_cast<float>(surface_.Height()); }
-    void SetOuterWidthTwips(std::int32_t) override { }
-    void SetOuterHeightTwips(std::int32_t) override { }
-    float HiMetricToPixelsX(float hiMetric) const override { return hiMetric * 96 / 2540; }
-    float HiMetricToPixelsY(float hiMetric) const override { return hiMetric * 96 / 2540; }
-    platform::Point CursorPos() const override { return {}; }
-    std::int32_t WindowFromPoint(platform::Point) const override { return 1; }
-    void SetCapture() override { }
-    void ReleaseCapture() override { }
-    platform::Surface& DrawingSurface() override { return surface_; }
-    platform::Surface& Picture1() override { return scratch_; }
-    const platform::SysColors& Colors() const override { return colors_; }
-
-private:
-    QtSysColors colors_;
-    QtSurface surface_;
-    QtSurface scratch_;
-};
-
 void XpBRefresh(benchmark::State& state)
 {
-    BenchHost host;
+    const QtSysColors colors;
+    SurfaceHost host(Width, Height, 1, ButtonFont(), colors);
     XpB button(host);
     button.SetButtonStyle(0);
     button.SetPicturePosition(1);

@@ -1,5 +1,6 @@
 #include "platform/qt/QtSurface.h"
 #include "platform/ClassicSysColors.h"
+#include "platform/qt/tests/SurfaceHost.h"
 #include "xpbutton/Colors.h"
 #include "xpbutton/XpB.h"
 
@@ -222,42 +223,13 @@ TEST(QtSurface, EmptyTextMeasuresNothing)
 }
 
 // A button host over two Qt surfaces with the classic colours.
-class QtHost : public platform::ControlHost
+// The test's host: fixed metrics font, classic colours.
+class QtHost : public SurfaceHost
 {
 public:
     QtHost(int w, int h, qreal ratio)
-    {
-        for (QtSurface* s : { &Surface, &Scratch }) {
-            s->SetColors(static_cast<std::int32_t>(0x80000012u), COLOR_BTNFACE,
-                platform::ClassicSysColors::Instance());
-            s->Resize(w, h, ratio);
-            s->SetFont(TestFont());
-        }
-    }
-    bool Enabled() const override { return true; }
-    void SetEnabled(bool) override { }
-    std::int32_t WindowHandle() const override { return 1; }
-    void SetAccessKeys(const std::u16string&) override { }
-    std::u16string DisplayName() const override { return u"xpTest"; }
-    float ScaleWidth() const override { return static_cast<float>(Surface.Width()); }
-    float ScaleHeight() const override { return static_cast<float>(Surface.Height()); }
-    void SetOuterWidthTwips(std::int32_t) override { }
-    void SetOuterHeightTwips(std::int32_t) override { }
-    float HiMetricToPixelsX(float hiMetric) const override { return hiMetric * 96 / 2540; }
-    float HiMetricToPixelsY(float hiMetric) const override { return hiMetric * 96 / 2540; }
-    platform::Point CursorPos() const override { return {}; }
-    std::int32_t WindowFromPoint(platform::Point) const override { return 1; }
-    void SetCapture() override { }
-    void ReleaseCapture() override { }
-    platform::Surface& DrawingSurface() override { return Surface; }
-    platform::Surface& Picture1() override { return Scratch; }
-    const platform::SysColors& Colors() const override
-    {
-        return platform::ClassicSysColors::Instance();
-    }
-
-    QtSurface Surface;
-    QtSurface Scratch;
+        : SurfaceHost(w, h, ratio, TestFont(), platform::ClassicSysColors::Instance())
+    { }
 };
 
 // Shows a surface's image the way a host widget does.
