@@ -6,10 +6,10 @@
 #include "core/PassSettings.h"
 #include "core/PasswordPool.h"
 #include "platform/Cp1251.h"
-#include "platform/qt/QtClock.h"
-#include "platform/qt/QtEventLoop.h"
-#include "platform/qt/QtFiles.h"
-#include "platform/qt/SodiumRandom.h"
+#include "qt/QtClock.h"
+#include "qt/QtEventLoop.h"
+#include "qt/QtFiles.h"
+#include "random/SodiumRandom.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

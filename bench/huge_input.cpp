@@ -9,11 +9,11 @@
 #include "core/GeneratePassword.h"
 #include "core/PassSettings.h"
 #include "platform/Cp1251.h"
-#include "platform/qt/QtClock.h"
-#include "platform/qt/QtEventLoop.h"
-#include "platform/qt/QtFiles.h"
-#include "platform/qt/QtLocaleNumbers.h"
-#include "platform/qt/SodiumRandom.h"
+#include "qt/QtClock.h"
+#include "qt/QtEventLoop.h"
+#include "qt/QtFiles.h"
+#include "qt/QtLocaleNumbers.h"
+#include "random/SodiumRandom.h"
 #include "windows/frmMain.h"
 
 #include <QApplication>

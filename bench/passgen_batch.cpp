@@ -3,8 +3,8 @@
 
 #include "core/GeneratePassword.h"
 #include "core/PassSettings.h"
-#include "platform/qt/QtClock.h"
-#include "platform/qt/SodiumRandom.h"
+#include "qt/QtClock.h"
+#include "random/SodiumRandom.h"
 
 #include <cstdio>
 #include <string>

@@ -2,9 +2,9 @@
 // surface, against painting a QPushButton of the same size into an image. The ratio of the two
 // is printed at the end (goal: at most 1).
 
-#include "platform/qt/QtSurface.h"
-#include "platform/qt/QtSysColors.h"
-#include "platform/qt/tests/SurfaceHost.h"
+#include "qt/QtSurface.h"
+#include "qt/QtSysColors.h"
+#include "qt/tests/SurfaceHost.h"
 #include "xpbutton/Colors.h"
 #include "xpbutton/XpB.h"
 

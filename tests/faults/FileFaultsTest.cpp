@@ -10,8 +10,8 @@
 
 #include "core/PassSettings.h"
 #include "platform/Cp1251.h"
-#include "platform/qt/QtEventLoop.h"
-#include "platform/qt/QtFiles.h"
+#include "qt/QtEventLoop.h"
+#include "qt/QtFiles.h"
 #include "windows/frmMain.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 
 #include "core/CharacterFiles.h"
 #include "platform/Cp1251.h"
-#include "platform/qt/QtFiles.h"
+#include "qt/QtFiles.h"
 
 #include <QDir>
 #include <QProcess>

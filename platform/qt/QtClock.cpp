@@ -1,8 +1,0 @@
-#include "platform/qt/QtClock.h"
-
-#include <QTime>
-
-std::int32_t QtClock::TimeOfDay()
-{
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000;
-}

@@ -1,0 +1,83 @@
+#include "qt/Fonts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QStandardPaths>
+
+#include <array>
+
+namespace {
+
+struct StandIns
+{
+    QLatin1String Face;
+    std::array<QLatin1String, 2> Families; // best first; an empty one is unused
+};
+
+// Without Wine's fonts Tahoma itself needs a stand-in; Wine's "MS Sans Serif" and "Courier" are
+// bitmap fonts that fontconfig rejects.
+constexpr std::array standIns {
+    StandIns { QLatin1String("Tahoma"), { QLatin1String("DejaVu Sans"), QLatin1String() } },
+    StandIns {
+        QLatin1String("MS Sans Serif"), { QLatin1String("Tahoma"), QLatin1String("DejaVu Sans") } },
+    StandIns { QLatin1String("Verdana"), { QLatin1String("DejaVu Sans"), QLatin1String() } },
+    StandIns { QLatin1String("Courier"),
+        { QLatin1String("Liberation Mono"), QLatin1String("DejaVu Sans Mono") } },
+};
+
+} // namespace
+
+int SetUpFonts()
+{
+    int registered = 0;
+    // Only the two Tahoma files: registering the whole folder (sixty mostly bitmap fonts)
+    // would cost far more at every start.
+    const QStringList dirs = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+        QStringLiteral("wine/fonts"), QStandardPaths::LocateDirectory);
+    for (const QString& name : { QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf") }) {
+        for (const QString& dir : dirs) {
+            const QString path = QDir(dir).filePath(name);
+            if (QFileInfo::exists(path) && QFontDatabase::addApplicationFont(path) >= 0) {
+                ++registered;
+                break;
+            }
+        }
+    }
+
+    // Only for the faces that are missing: Qt looks up fontconfig's fallbacks for every font it
+    // loads of a family that has substitutes, even when the family itself is there.
+    const QStringList installed = QFontDatabase::families();
+    for (const StandIns& s : standIns) {
+        if (installed.contains(s.Face, Qt::CaseInsensitive))
+            continue;
+        for (QLatin1String family : s.Families)
+            if (!family.isEmpty())
+                QFont::insertSubstitution(s.Face, family);
+    }
+    return registered;
+}
+
+QString ResolvedFamily(const QString& face, double points, bool bold)
+{
+    QFont font(face);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return QFontInfo(font).family();
+}
+
+QString InstalledFamily(const QString& face, const QStringList& installed)
+{
+    if (installed.contains(face, Qt::CaseInsensitive))
+        return face;
+    for (const StandIns& s : standIns) {
+        if (face.compare(s.Face, Qt::CaseInsensitive) != 0)
+            continue;
+        for (QLatin1String family : s.Families)
+            if (!family.isEmpty() && installed.contains(family, Qt::CaseInsensitive))
+                return family;
+    }
+    return face;
+}

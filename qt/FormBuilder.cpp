@@ -1,0 +1,273 @@
+#include "qt/FormBuilder.h"
+
+#include "platform/MemoryPropertyBag.h"
+#include "qt/DesignColor.h"
+#include "qt/Fonts.h"
+#include "qt/Pictures.h"
+#include "qt/ShapeWidget.h"
+#include "qt/XpBWidget.h"
+
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+QString Q(const std::u16string& s)
+{
+    return QString::fromStdU16String(s);
+}
+
+QScreen* ScreenOf(const QWidget& w)
+{
+    QScreen* s = w.screen();
+    return s ? s : QGuiApplication::primaryScreen();
+}
+
+bool TakesFocus(ControlKind kind)
+{
+    return kind == ControlKind::XpB || kind == ControlKind::ListBox || kind == ControlKind::TextBox;
+}
+
+void SetRole(QWidget& w, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette p = w.palette();
+    p.setColor(role, colour);
+    w.setPalette(p);
+}
+
+template <class Sender, class Signal>
+void Connect(Sender* sender, const QString& name,
+    const std::map<QString, std::function<void()>>& table, Signal signal)
+{
+    auto it = table.find(name);
+    if (it == table.end())
+        return;
+    QObject::connect(sender, signal, sender, [handler = it->second] { handler(); });
+}
+
+} // namespace
+
+int FormBuilder::TwipsToPixels(std::int32_t twips, double dpi)
+{
+    return static_cast<int>(std::nearbyint(twips * dpi / 1440.0));
+}
+
+QFont FormBuilder::MakeFont(const FontDesign& f)
+{
+    QFont font(InstalledFamily(Q(f.Face), QFontDatabase::families()));
+    font.setPointSizeF(f.Points);
+    font.setBold(f.Bold);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+QRect FormBuilder::PixelRect(const TwipsRect& r, const QWidget& window) const
+{
+    const QScreen* screen = ScreenOf(window);
+    const double dx = screen ? screen->logicalDotsPerInchX() : 96.0;
+    const double dy = screen ? screen->logicalDotsPerInchY() : 96.0;
+    return QRect(TwipsToPixels(r.Left, dx), TwipsToPixels(r.Top, dy), TwipsToPixels(r.Width, dx),
+        TwipsToPixels(r.Height, dy));
+}
+
+void FormBuilder::CentreOnScreen(QWidget& window)
+{
+    const QScreen* screen = ScreenOf(window);
+    if (!screen)
+        return;
+    window.setGeometry(QStyle::alignedRect(
+        Qt::LeftToRight, Qt::AlignCenter, window.size(), screen->availableGeometry()));
+}
+
+BuiltForm FormBuilder::Build(
+    const FormDesign& design, QWidget& window, const FormHandlers& handlers) const
+{
+    BuiltForm built;
+
+    window.setObjectName(Q(design.Name));
+    window.setWindowTitle(Q(design.Caption));
+    window.setFont(MakeFont(design.Font));
+    window.setWindowIcon(LoadWindowIcon(Q(design.Icon)));
+    Qt::WindowFlags flags = (design.Modal ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint
+        | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+        | Qt::WindowCloseButtonHint;
+    if (!design.FixedSize)
+        flags |= Qt::WindowMaximizeButtonHint;
+    window.setWindowFlags(flags);
+    const QRect inner = PixelRect({ 0, 0, design.InnerWidth, design.InnerHeight }, window);
+    if (design.FixedSize)
+        window.setFixedSize(inner.size());
+    else
+        window.resize(inner.size());
+
+    // Frames first: they are the containers of the rest.
+    for (const ControlDesign& c : design.Controls)
+        if (c.Kind == ControlKind::Frame)
+            built.controls_.insert(Q(c.Name), BuildControl(c, window, handlers));
+    for (const ControlDesign& c : design.Controls) {
+        if (c.Kind == ControlKind::Frame)
+            continue;
+        QWidget* parent = &window;
+        if (!c.Container.empty()) {
+            parent = built.Control(Q(c.Container));
+            if (!parent)
+                throw std::logic_error(
+                    "design: a control's container is not a frame of the window");
+        }
+        built.controls_.insert(Q(c.Name), BuildControl(c, *parent, handlers));
+    }
+
+    // Drawn elements bottom to top, then every windowed control above them.
+    for (const std::u16string& name : design.DrawnStacking)
+        if (QWidget* w = built.Control(Q(name)))
+            w->raise();
+    for (const ControlDesign& c : design.Controls)
+        if (c.Kind != ControlKind::Shape && c.Kind != ControlKind::Label)
+            built.Control(Q(c.Name))->raise();
+
+    std::vector<const ControlDesign*> focusable;
+    for (const ControlDesign& c : design.Controls)
+        if (c.TabIndex && TakesFocus(c.Kind))
+            focusable.push_back(&c);
+    std::stable_sort(focusable.begin(), focusable.end(),
+        [](const ControlDesign* a, const ControlDesign* b) { return *a->TabIndex < *b->TabIndex; });
+    for (const ControlDesign* c : focusable)
+        built.focusOrder_.push_back(built.Control(Q(c->Name)));
+    for (std::size_t i = 1; i < built.focusOrder_.size(); ++i)
+        QWidget::setTabOrder(built.focusOrder_[i - 1], built.focusOrder_[i]);
+    if (!built.focusOrder_.empty())
+        built.focusOrder_.front()->setFocus(Qt::OtherFocusReason);
+    return built;
+}
+
+QWidget* FormBuilder::BuildControl(
+    const ControlDesign& c, QWidget& parent, const FormHandlers& handlers) const
+{
+    const QString name = Q(c.Name);
+    const QRect r = PixelRect(c.Rect, parent);
+    QWidget* w = nullptr;
+
+    switch (c.Kind) {
+    case ControlKind::XpB: {
+        auto* button = new XpBWidget(name, &parent);
+        button->setGeometry(r);
+        platform::MemoryPropertyBag bag;
+        for (const StoredProperty& p : c.Properties)
+            bag.Set(p.Key, p.Value);
+        if (!c.Picture.empty())
+            bag.Set(u"picture", LoadPicture(Q(c.Picture)));
+        button->ReadProperties(bag);
+        Connect(button, name, handlers.Click, &XpBWidget::Click);
+        w = button;
+        break;
+    }
+    case ControlKind::Shape: {
+        auto kind = c.Shape == ShapeKind::Circle ? ShapeWidget::Kind::Circle
+                                                 : ShapeWidget::Kind::Rectangle;
+        std::optional<std::int32_t> border;
+        if (c.BorderVisible)
+            border = c.BorderColor.value_or(SysColor(8));
+        w = new ShapeWidget(kind, c.BackColor.value_or(0x00FFFFFF), border, colors_, &parent);
+        w->setGeometry(r);
+        break;
+    }
+    case ControlKind::Label: {
+        auto* label = new QLabel(&parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(Q(c.Caption));
+        label->setFocusPolicy(Qt::NoFocus);
+        // Set explicitly, so that a frame's caption colour does not pass on to its labels.
+        SetRole(
+            *label, QPalette::WindowText, DesignColor(c.ForeColor.value_or(SysColor(8)), colors_));
+        label->setAutoFillBackground(!c.TransparentBackground);
+        if (!c.TransparentBackground && c.BackColor)
+            SetRole(*label, QPalette::Window, DesignColor(*c.BackColor, colors_));
+        w = label;
+        break;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(&parent);
+        list->setSelectionMode(c.ExtendedSelection ? QAbstractItemView::ExtendedSelection
+                                                   : QAbstractItemView::SingleSelection);
+        // One line per item: lets a long Generate add items without measuring each one.
+        list->setUniformItemSizes(true);
+        if (c.BackColor)
+            SetRole(*list, QPalette::Base, DesignColor(*c.BackColor, colors_));
+        if (c.ForeColor)
+            SetRole(*list, QPalette::Text, DesignColor(*c.ForeColor, colors_));
+        w = list;
+        break;
+    }
+    case ControlKind::TextBox: {
+        if (c.MultiLine) {
+            auto* edit = new QPlainTextEdit(&parent);
+            edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            // Tab moves the focus, as in every other field of the window.
+            edit->setTabChangesFocus(true);
+            edit->setReadOnly(c.ReadOnly);
+            edit->setPlainText(Q(c.Caption));
+            Connect(edit, name, handlers.Change, &QPlainTextEdit::textChanged);
+            w = edit;
+        } else {
+            auto* edit = new QLineEdit(&parent);
+            edit->setMaxLength(c.MaxLength > 0 ? c.MaxLength : std::numeric_limits<int>::max());
+            edit->setAlignment(c.Centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            edit->setReadOnly(c.ReadOnly);
+            edit->setText(Q(c.Caption));
+            Connect(edit, name, handlers.Change, &QLineEdit::textChanged);
+            w = edit;
+        }
+        if (c.BackColor)
+            SetRole(*w, QPalette::Base, DesignColor(*c.BackColor, colors_));
+        if (c.ForeColor)
+            SetRole(*w, QPalette::Text, DesignColor(*c.ForeColor, colors_));
+        break;
+    }
+    case ControlKind::Frame: {
+        auto* frame = new QGroupBox(Q(c.Caption), &parent);
+        frame->setFocusPolicy(Qt::NoFocus);
+        if (c.ForeColor)
+            SetRole(*frame, QPalette::WindowText, DesignColor(*c.ForeColor, colors_));
+        w = frame;
+        break;
+    }
+    }
+
+    w->setObjectName(name);
+    if (c.Font)
+        w->setFont(MakeFont(*c.Font));
+    if (!c.ToolTip.empty())
+        w->setToolTip(Q(c.ToolTip));
+    // Left unset, Qt's accessible interfaces fall back to the caption and to the tooltip.
+    if (!c.AccessibleName.empty())
+        w->setAccessibleName(Q(c.AccessibleName));
+    if (!c.AccessibleDescription.empty())
+        w->setAccessibleDescription(Q(c.AccessibleDescription));
+    if (c.Kind == ControlKind::Label) {
+        w->move(r.topLeft());
+        if (c.AutoSize)
+            w->adjustSize();
+        else
+            w->resize(r.size());
+    } else if (c.Kind != ControlKind::XpB && c.Kind != ControlKind::Shape) {
+        w->setGeometry(r);
+    }
+    return w;
+}

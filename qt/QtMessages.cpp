@@ -1,0 +1,12 @@
+#include "qt/QtMessages.h"
+
+#include <QMessageBox>
+
+void QtMessages::Information(const std::u16string& text, const std::u16string& title)
+{
+    QMessageBox box(QMessageBox::Information, QString::fromStdU16String(title),
+        QString::fromStdU16String(text), QMessageBox::Ok, parent_);
+    // Plain text: a file error may contain characters that look like markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}

@@ -1,0 +1,226 @@
+#include "qt/QtSurface.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Rounds up, ignoring the last bits of error of a sum of advances (40.0000000001 is 40).
+double Ceil(double value)
+{
+    return std::ceil(value - 1e-9);
+}
+
+QString MarkedText(const std::vector<QChar>& chars, const std::vector<bool>& keys)
+{
+    QString marked;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] == u'&')
+            marked += QStringLiteral("&&");
+        else {
+            if (keys[i])
+                marked += u'&';
+            marked += chars[i];
+        }
+    }
+    return marked;
+}
+
+} // namespace
+
+QtSurface::QtSurface()
+    : metricsDevice_(1, 1, QImage::Format_RGB32)
+{ }
+
+void QtSurface::Resize(int width, int height, qreal devicePixelRatio)
+{
+    dpr_ = devicePixelRatio > 0 ? devicePixelRatio : 1;
+    SetPictureScale(dpr_);
+    SetSize(width, height);
+    if (Width() > 0 && Height() > 0) {
+        image_ = QImage(reinterpret_cast<uchar*>(Bits()), Width(), Height(),
+            qsizetype { Width() } * 4, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(dpr_);
+    } else {
+        image_ = QImage();
+    }
+    metricsDevice_.setDevicePixelRatio(dpr_);
+}
+
+void QtSurface::SetColors(
+    std::int32_t foreColor, std::int32_t backColor, const platform::SysColors& colors)
+{
+    SetForeColor(foreColor);
+    SetBackColor(backColor);
+    SetSysColors(colors);
+}
+
+std::vector<std::vector<QtSurface::ShownChar>> QtSurface::Paragraphs(const std::u16string& text)
+{
+    std::vector<std::vector<ShownChar>> paragraphs;
+    if (text.empty())
+        return paragraphs;
+    paragraphs.emplace_back();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            paragraphs.emplace_back();
+        } else if (c == u'&') {
+            // "&&" is one ampersand; a lone '&' marks the next character; one at the end shows
+            // nothing.
+            if (i + 1 >= text.size())
+                break;
+            if (text[i + 1] == u'&') {
+                paragraphs.back().push_back({ QChar(u'&'), false });
+                ++i;
+            } else if (text[i + 1] != u'\r' && text[i + 1] != u'\n') {
+                paragraphs.back().push_back({ QChar(text[i + 1]), true });
+                ++i;
+            }
+        } else {
+            paragraphs.back().push_back({ QChar(c), false });
+        }
+    }
+    return paragraphs;
+}
+
+std::vector<QtSurface::TextLine> QtSurface::Break(
+    const std::vector<std::vector<ShownChar>>& paragraphs, double available,
+    const QFontMetricsF& metrics) const
+{
+    std::vector<TextLine> lines;
+    for (const auto& paragraph : paragraphs) {
+        std::vector<QChar> chars;
+        std::vector<bool> keys;
+        // The candidate line grows word by word; committed holds the part known to fit.
+        std::size_t committed = 0;
+        const auto widthOf = [&](std::size_t n) {
+            QString shown;
+            for (std::size_t i = 0; i < n; ++i)
+                shown += chars[i];
+            return metrics.horizontalAdvance(shown) * dpr_;
+        };
+        const auto finishLine = [&](std::size_t n) {
+            std::size_t end = n;
+            while (end > 0 && chars[end - 1] == u' ')
+                --end;
+            const std::vector<QChar> lineChars(
+                chars.begin(), chars.begin() + static_cast<std::ptrdiff_t>(end));
+            const std::vector<bool> lineKeys(
+                keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(end));
+            QString shown;
+            for (QChar c : lineChars)
+                shown += c;
+            lines.push_back({ shown, MarkedText(lineChars, lineKeys),
+                metrics.horizontalAdvance(shown) * dpr_ });
+            // The blanks at the break belong to neither line.
+            std::size_t next = n;
+            chars.erase(chars.begin(), chars.begin() + static_cast<std::ptrdiff_t>(next));
+            keys.erase(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(next));
+            while (!chars.empty() && chars.front() == u' ') {
+                chars.erase(chars.begin());
+                keys.erase(keys.begin());
+            }
+        };
+
+        std::size_t i = 0;
+        while (i < paragraph.size()) {
+            // One word with the blanks before it.
+            std::size_t end = i;
+            while (end < paragraph.size() && paragraph[end].Char == u' ')
+                ++end;
+            while (end < paragraph.size() && paragraph[end].Char != u' ')
+                ++end;
+            for (std::size_t k = i; k < end; ++k) {
+                chars.push_back(paragraph[k].Char);
+                keys.push_back(paragraph[k].AccessKey);
+            }
+            i = end;
+            if (committed > 0 && widthOf(chars.size()) > available) {
+                finishLine(committed);
+                committed = chars.size();
+            } else {
+                committed = chars.size();
+            }
+        }
+        finishLine(chars.size());
+    }
+    return lines;
+}
+
+std::int32_t QtSurface::DrawTextEx(const std::u16string& text, platform::Rect& r,
+    std::uint32_t flags, platform::TextParams& params)
+{
+    const QFontMetricsF metrics(font_, &metricsDevice_);
+    const double averageChar = metrics.averageCharWidth() * dpr_;
+    const auto leftMargin
+        = static_cast<std::int64_t>(std::lround(params.iLeftMargin * averageChar));
+    const auto rightMargin
+        = static_cast<std::int64_t>(std::lround(params.iRightMargin * averageChar));
+    const auto lineHeight = static_cast<std::int64_t>(Ceil(metrics.height() * dpr_));
+    const auto paragraphs = Paragraphs(text);
+
+    double available
+        = static_cast<double>(std::int64_t { r.Right } - r.Left - leftMargin - rightMargin);
+    std::vector<TextLine> lines = Break(paragraphs, available, metrics);
+    const auto widest = [&lines] {
+        double w = 0;
+        for (const TextLine& line : lines)
+            w = std::max(w, line.Width);
+        return Ceil(w);
+    };
+    if (flags & platform::DT_CALCRECT) {
+        // Drawing breaks at the measured width. When every line fits, breaking at the widest
+        // line gives the same lines; a word wider than the rectangle widens the box, so break
+        // again at that width until the lines settle.
+        for (std::size_t guard = 0; guard <= text.size(); ++guard) {
+            const double settled = widest();
+            if (settled <= available)
+                break;
+            std::vector<TextLine> again = Break(paragraphs, settled, metrics);
+            available = settled;
+            if (again == lines)
+                break;
+            lines = std::move(again);
+        }
+        const auto height = static_cast<std::int64_t>(lines.size()) * lineHeight;
+        r.Right = static_cast<std::int32_t>(
+            r.Left + leftMargin + static_cast<std::int64_t>(widest()) + rightMargin);
+        r.Bottom = static_cast<std::int32_t>(r.Top + height);
+        params.uiLengthDrawn = static_cast<std::uint32_t>(text.size());
+        return static_cast<std::int32_t>(height);
+    }
+
+    const auto height = static_cast<std::int64_t>(lines.size()) * lineHeight;
+    params.uiLengthDrawn = static_cast<std::uint32_t>(text.size());
+    if (image_.isNull() || lines.empty())
+        return static_cast<std::int32_t>(height);
+
+    // A wrapper of our own for the painter: should the host keep a copy of Image(), painting
+    // on that shared image would detach it onto a private buffer. The painter works in logical
+    // pixels of the image; the rectangle is in device pixels.
+    QImage target(reinterpret_cast<uchar*>(Bits()), Width(), Height(), qsizetype { Width() } * 4,
+        QImage::Format_RGB32);
+    target.setDevicePixelRatio(dpr_);
+    QPainter painter(&target);
+    painter.setFont(font_);
+    painter.setPen(QColor::fromRgb(ToPixel(TextColor())));
+    const double left = static_cast<double>(r.Left + leftMargin);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const double x = left + (available - lines[n].Width) / 2;
+        const double y
+            = static_cast<double>(r.Top) + static_cast<double>(n) * static_cast<double>(lineHeight);
+        const QRectF box(x / dpr_, y / dpr_, (lines[n].Width + 2 * averageChar) / dpr_,
+            static_cast<double>(lineHeight) / dpr_);
+        painter.drawText(box,
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine
+                | Qt::TextDontClip,
+            lines[n].Marked);
+    }
+    return static_cast<std::int32_t>(height);
+}

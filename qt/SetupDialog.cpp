@@ -1,0 +1,102 @@
+#include "qt/SetupDialog.h"
+
+#include "windows/frmSetup.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+namespace {
+
+// A line break of the multi-line field is CR LF to the logic; the editor keeps paragraphs.
+QString ToEditor(const std::u16string& text)
+{
+    QString s = QString::fromStdU16String(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s;
+}
+
+std::u16string FromEditor(const QPlainTextEdit& edit)
+{
+    // The raw text keeps no-break spaces, which toPlainText() would turn into blanks.
+    QString s = edit.document()->toRawText();
+    s.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    return s.toStdU16String();
+}
+
+} // namespace
+
+SetupDialog::SetupDialog(platform::LocaleNumbers& numbers, SetInfo setInfo,
+    const platform::SysColors& colors, QWidget* parent)
+    : QDialog(parent)
+{
+    FormHandlers handlers;
+    handlers.Change[QStringLiteral("txtLenPass")] = [this] { logic_->txtLenPass_Change(); };
+    handlers.Change[QStringLiteral("txtNPass")] = [this] { logic_->txtNPass_Change(); };
+    handlers.Click[QStringLiteral("XpB1")] = [this] { logic_->XpB1_Click(); };
+    form_ = FormBuilder(colors).Build(frmSetupDesign(), *this, handlers);
+    setModal(true);
+    logic_ = std::make_unique<frmSetup>(*this, numbers, std::move(setInfo));
+    logic_->Form_Load();
+}
+
+SetupDialog::~SetupDialog() = default;
+
+void SetupDialog::Open(platform::LocaleNumbers& numbers, SetInfo setInfo,
+    const platform::SysColors& colors, QWidget* parent)
+{
+    SetupDialog dialog(numbers, std::move(setInfo), colors, parent);
+    FormBuilder::CentreOnScreen(dialog);
+    dialog.exec();
+}
+
+QWidget* SetupDialog::Field(SetupField field) const
+{
+    switch (field) {
+    case SetupField::txtLenPass:
+        return form_.Control(QStringLiteral("txtLenPass"));
+    case SetupField::txtNPass:
+        return form_.Control(QStringLiteral("txtNPass"));
+    case SetupField::txtSim:
+        return form_.Control(QStringLiteral("txtSim"));
+    case SetupField::txtIskl:
+        return form_.Control(QStringLiteral("txtIskl"));
+    }
+    return nullptr;
+}
+
+std::u16string SetupDialog::Text(SetupField field) const
+{
+    QWidget* w = Field(field);
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
+        return FromEditor(*edit);
+    return qobject_cast<QLineEdit*>(w)->text().toStdU16String();
+}
+
+void SetupDialog::SetText(SetupField field, const std::u16string& text)
+{
+    QWidget* w = Field(field);
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
+        edit->setPlainText(ToEditor(text));
+    else
+        qobject_cast<QLineEdit*>(w)->setText(QString::fromStdU16String(text));
+}
+
+void SetupDialog::Close()
+{
+    accept();
+}
+
+void SetupDialog::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}

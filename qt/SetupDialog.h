@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/LocaleNumbers.h"
+#include "platform/SysColors.h"
+#include "qt/FormBuilder.h"
+#include "windows/SetupView.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class frmSetup;
+
+// The settings dialog: the design of frmSetup built with Qt, hosting its behaviour. Built and
+// loaded afresh for every opening; only OK stores anything, the close box just closes.
+class SetupDialog : public QDialog, public SetupView
+{
+    Q_OBJECT
+public:
+    using SetInfo = std::function<void(const std::u16string&)>;
+
+    // Builds the dialog and runs its Load; the caller shows it.
+    SetupDialog(platform::LocaleNumbers& numbers, SetInfo setInfo,
+        const platform::SysColors& colors, QWidget* parent = nullptr);
+    ~SetupDialog() override;
+
+    // Opens a new dialog modally, centred on the screen; returns when it has closed.
+    static void Open(platform::LocaleNumbers& numbers, SetInfo setInfo,
+        const platform::SysColors& colors, QWidget* parent);
+
+    std::u16string Text(SetupField field) const override;
+    void SetText(SetupField field, const std::u16string& text) override;
+    void Close() override;
+
+    const BuiltForm& Form() const { return form_; }
+
+protected:
+    // Neither Enter nor Esc confirms or closes the dialog: it has no default or cancel button.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* Field(SetupField field) const;
+
+    BuiltForm form_;
+    std::unique_ptr<frmSetup> logic_;
+};

@@ -1,0 +1,46 @@
+#include "qt/ShapeWidget.h"
+
+#include "qt/DesignColor.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+ShapeWidget::ShapeWidget(Kind kind, std::int32_t fill, std::optional<std::int32_t> border,
+    const platform::SysColors& colors, QWidget* parent)
+    : QWidget(parent)
+    , kind_(kind)
+    , fill_(fill)
+    , border_(border)
+    , colors_(colors)
+{
+    // A shape is drawn on its window, never a target of the pointer.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QColor fill = DesignColor(fill_, colors_);
+    if (kind_ == Kind::Rectangle) {
+        p.fillRect(rect(), fill);
+        if (border_) {
+            p.setPen(QPen(DesignColor(*border_, colors_), 0));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+        return;
+    }
+    const int d = std::min(width(), height());
+    const QRectF box((width() - d) / 2.0, (height() - d) / 2.0, d, d);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(fill);
+    if (border_) {
+        p.setPen(QPen(DesignColor(*border_, colors_), 1));
+        p.drawEllipse(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    } else {
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(box);
+    }
+}

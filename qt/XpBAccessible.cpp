@@ -1,0 +1,113 @@
+#include "qt/XpBAccessible.h"
+
+#include "qt/XpBWidget.h"
+
+#include <QAccessible>
+
+namespace {
+
+QAccessibleInterface* Create(const QString& className, QObject* object)
+{
+    // Asked once per class of the object's ancestry, most derived first.
+    if (className != QLatin1StringView(XpBWidget::staticMetaObject.className()))
+        return nullptr;
+    auto* button = qobject_cast<XpBWidget*>(object);
+    return button ? new XpBAccessible(button) : nullptr;
+}
+
+} // namespace
+
+XpBAccessible::XpBAccessible(XpBWidget* widget)
+    : QAccessibleWidget(widget, QAccessible::Button)
+{ }
+
+void XpBAccessible::Install()
+{
+    [[maybe_unused]] static const bool installed = [] {
+        QAccessible::installFactory(&Create);
+        return true;
+    }();
+}
+
+QString XpBAccessible::ShownCaption(const std::u16string& caption)
+{
+    QString shown;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        const char16_t c = caption[i];
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < caption.size() && caption[i + 1] == u'\n')
+                ++i;
+            shown += u' ';
+        } else if (c == u'&') {
+            if (i + 1 < caption.size() && caption[i + 1] == u'&') {
+                shown += u'&';
+                ++i;
+            }
+        } else {
+            shown += QChar(c);
+        }
+    }
+    return shown;
+}
+
+XpBWidget* XpBAccessible::Button() const
+{
+    return static_cast<XpBWidget*>(widget());
+}
+
+QStringList XpBAccessible::AccessKeys() const
+{
+    QStringList keys;
+    for (const QKeySequence& key : Button()->AccessKeySequences())
+        keys << key.toString(QKeySequence::NativeText);
+    return keys;
+}
+
+QString XpBAccessible::text(QAccessible::Text t) const
+{
+    switch (t) {
+    case QAccessible::Name:
+        if (!widget()->accessibleName().isEmpty())
+            return widget()->accessibleName();
+        return ShownCaption(Button()->Button().Caption());
+    case QAccessible::Accelerator:
+        return AccessKeys().join(QLatin1StringView(", "));
+    default:
+        return QAccessibleWidget::text(t);
+    }
+}
+
+QAccessible::State XpBAccessible::state() const
+{
+    // Focusable, focused, disabled and invisible come from the widget; the rest from the face.
+    QAccessible::State s = QAccessibleWidget::state();
+    const XpBFields& f = Button()->Button().Fields();
+    s.pressed = f.IsDown != 0;
+    s.hotTracked = f.IsOver != 0;
+    return s;
+}
+
+QStringList XpBAccessible::actionNames() const
+{
+    QStringList names;
+    if (widget()->isEnabled())
+        names << pressAction();
+    return names + QAccessibleWidget::actionNames();
+}
+
+void XpBAccessible::doAction(const QString& actionName)
+{
+    // The access key's path, not the Qt signal: it clicks only when enabled and reaches the
+    // button's own listeners. Its character argument is not used.
+    if (actionName == pressAction())
+        Button()->Button().AccessKeyPress(0);
+    else
+        QAccessibleWidget::doAction(actionName);
+}
+
+QStringList XpBAccessible::keyBindingsForAction(const QString& actionName) const
+{
+    if (actionName == pressAction())
+        return AccessKeys();
+    return QAccessibleWidget::keyBindingsForAction(actionName);
+}

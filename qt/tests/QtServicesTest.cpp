@@ -1,0 +1,113 @@
+#include "qt/Fonts.h"
+#include "qt/QtClipboard.h"
+#include "qt/QtLocaleNumbers.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMimeData>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(QtClipboardTest, TextGoesOutAsPlainTextMarkedSecret)
+{
+    QtClipboard clipboard;
+    clipboard.SetText(u"ab  Пароль  ");
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(), QStringLiteral("ab  Пароль  "));
+    EXPECT_EQ(data->data(QStringLiteral("x-kde-passwordManagerHint")), QByteArray("secret"));
+
+    clipboard.Clear();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+    clipboard.SetText(u"");
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+    clipboard.Clear();
+}
+
+struct LocaleCase
+{
+    QLocale::Language language;
+    QLocale::Territory territory;
+    char16_t separator;
+};
+
+class QtLocaleNumbersTest : public testing::TestWithParam<LocaleCase>
+{
+protected:
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST_P(QtLocaleNumbersTest, DecimalSeparatorFollowsTheLocale)
+{
+    QLocale::setDefault(QLocale(GetParam().language, GetParam().territory));
+    EXPECT_EQ(QtLocaleNumbers().DecimalSeparator(), GetParam().separator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, QtLocaleNumbersTest,
+    testing::Values(LocaleCase { QLocale::English, QLocale::UnitedStates, u'.' },
+        LocaleCase { QLocale::Russian, QLocale::Russia, u',' },
+        LocaleCase { QLocale::German, QLocale::Germany, u',' },
+        LocaleCase { QLocale::C, QLocale::AnyTerritory, u'.' }));
+
+bool WineTahomaInstalled()
+{
+    for (const QString& dir : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+             QStringLiteral("wine/fonts"), QStandardPaths::LocateDirectory))
+        if (QDir(dir).exists(QStringLiteral("tahoma.ttf")))
+            return true;
+    return false;
+}
+
+struct FaceCase
+{
+    const char* face;
+    bool bold;
+    QStringList acceptable; // the stand-ins, best first
+};
+
+class FontsTest : public testing::TestWithParam<FaceCase>
+{
+protected:
+    static void SetUpTestSuite() { registered_ = SetUpFonts(); }
+    static int registered_;
+};
+int FontsTest::registered_ = 0;
+
+TEST_P(FontsTest, FaceResolvesToAStandInWithCyrillic)
+{
+    const FaceCase& f = GetParam();
+    QString family = ResolvedFamily(QString::fromLatin1(f.face), 8.25, f.bold);
+    QStringList acceptable = f.acceptable;
+    if (!WineTahomaInstalled())
+        acceptable.removeAll(QStringLiteral("Tahoma"));
+    else
+        acceptable = { acceptable.front() };
+    EXPECT_TRUE(acceptable.contains(family)) << f.face << " resolved to " << family.toStdString();
+    EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic))
+        << family.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, FontsTest,
+    testing::Values(FaceCase { "Tahoma", false, { "Tahoma", "DejaVu Sans" } },
+        FaceCase { "Tahoma", true, { "Tahoma", "DejaVu Sans" } },
+        FaceCase { "MS Sans Serif", false, { "Tahoma", "DejaVu Sans" } },
+        FaceCase { "Verdana", true, { "DejaVu Sans" } },
+        FaceCase { "Courier", true, { "Liberation Mono", "DejaVu Sans Mono" } }),
+    [](const testing::TestParamInfo<FaceCase>& info) {
+        std::string name = info.param.face;
+        std::erase(name, ' ');
+        return name + (info.param.bold ? "Bold" : "");
+    });
+
+TEST_F(FontsTest, RegistersBothTahomaFilesWhenWineFontsArePresent)
+{
+    EXPECT_EQ(registered_, WineTahomaInstalled() ? 2 : 0);
+}
+
+} // namespace

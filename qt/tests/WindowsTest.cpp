@@ -1,0 +1,471 @@
+#include "core/PassSettings.h"
+#include "platform/Cp1251.h"
+#include "qt/MainWindow.h"
+#include "qt/QtClipboard.h"
+#include "qt/QtLocaleNumbers.h"
+#include "qt/QtSysColors.h"
+#include "qt/SetupDialog.h"
+#include "qt/XpBWidget.h"
+#include "windows/InfoLine.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <optional>
+
+namespace {
+
+// Character-set files in memory; every write is logged.
+class MemoryFiles : public platform::Files
+{
+public:
+    std::map<std::u16string, std::string> content;
+    std::vector<std::u16string> writes;
+
+    std::u16string DataDirectory() override { return u"program"; }
+    std::u16string Join(const std::u16string& dir, const std::u16string& name) override
+    {
+        return dir + u"/" + name;
+    }
+    bool IsOrdinaryFile(const std::u16string& path) override { return content.count(path) > 0; }
+    std::unique_ptr<platform::InputFile> OpenRead(
+        const std::u16string& path, std::u16string&) override
+    {
+        return std::make_unique<Input>(content.at(path));
+    }
+    bool WriteAll(const std::u16string& path, std::string_view bytes, std::u16string&) override
+    {
+        content[path] = std::string(bytes);
+        writes.push_back(path);
+        return true;
+    }
+
+private:
+    class Input : public platform::InputFile
+    {
+    public:
+        explicit Input(std::string bytes)
+            : bytes_(std::move(bytes))
+        { }
+        std::ptrdiff_t Read(char* buffer, std::size_t size, std::u16string&) override
+        {
+            const std::size_t n = std::min(size, bytes_.size() - at_);
+            std::memcpy(buffer, bytes_.data() + at_, n);
+            at_ += n;
+            return static_cast<std::ptrdiff_t>(n);
+        }
+
+    private:
+        std::string bytes_;
+        std::size_t at_ = 0;
+    };
+};
+
+class NoMessages : public platform::Messages
+{
+public:
+    std::vector<std::u16string> shown;
+    void Information(const std::u16string& text, const std::u16string&) override
+    {
+        shown.push_back(text);
+    }
+};
+
+class NoEvents : public platform::EventLoop
+{
+public:
+    void Yield() override { }
+};
+
+class CountingRandom : public platform::RandomSource
+{
+public:
+    void Reseed(std::int32_t) override { }
+    float Next() override
+    {
+        next_ = next_ * 0.618034f + 0.1f;
+        next_ -= static_cast<int>(next_);
+        return next_;
+    }
+
+private:
+    float next_ = 0.3f;
+};
+
+class NoonClock : public platform::Clock
+{
+public:
+    std::int32_t TimeOfDay() override { return 12 * 3600; }
+};
+
+QLineEdit* LineEdit(const BuiltForm& form, const char* name)
+{
+    return form.Get<QLineEdit>(QString::fromLatin1(name));
+}
+
+void ShowActive(QWidget& w)
+{
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+// Types into a numeric field as a user does: select all, then the keys one by one.
+void Retype(QLineEdit* edit, const QString& keys)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, keys);
+}
+
+// A left click on OK, the pointer resting over it: the button clicks only when the window under
+// the pointer is its own.
+void PressOk(const BuiltForm& form)
+{
+    auto* ok = form.Get<XpBWidget>(QStringLiteral("XpB1"));
+    const QPoint centre = ok->rect().center();
+    QCursor::setPos(ok->mapToGlobal(centre));
+    QTest::mouseMove(ok, centre);
+    QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+class SetupDialogTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        PassSettings = PassSettingsRecord {};
+        PassSettings.Simbols = u"abc";
+        PassSettings.Excluds = u"b";
+        QGuiApplication::clipboard()->clear();
+    }
+
+    std::unique_ptr<SetupDialog> Make()
+    {
+        return std::make_unique<SetupDialog>(
+            numbers_, [this](const std::u16string& text) { info_.push_back(text); }, colors_);
+    }
+
+    QtLocaleNumbers numbers_;
+    QtSysColors colors_;
+    std::vector<std::u16string> info_;
+};
+
+TEST_F(SetupDialogTest, OpensWithTheStoredSettingsAndTheFocusInTheLengthField)
+{
+    auto dialog = Make();
+    const BuiltForm& form = dialog->Form();
+    EXPECT_TRUE(dialog->isModal());
+    EXPECT_EQ(LineEdit(form, "txtLenPass")->text(), QStringLiteral("6"));
+    EXPECT_EQ(LineEdit(form, "txtNPass")->text(), QStringLiteral("1"));
+    EXPECT_EQ(
+        form.Get<QPlainTextEdit>(QStringLiteral("txtSim"))->toPlainText(), QStringLiteral("abc"));
+    EXPECT_EQ(LineEdit(form, "txtIskl")->text(), QStringLiteral("b"));
+    ShowActive(*dialog);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtLenPass"));
+}
+
+TEST_F(SetupDialogTest, AFullNumericFieldRefusesAFourthCharacter)
+{
+    auto dialog = Make();
+    ShowActive(*dialog);
+    for (const char* name : { "txtLenPass", "txtNPass" }) {
+        QLineEdit* edit = LineEdit(dialog->Form(), name);
+        Retype(edit, QStringLiteral("123"));
+        EXPECT_EQ(edit->text(), QStringLiteral("123")) << name;
+        QTest::keyClick(edit, Qt::Key_4);
+        EXPECT_EQ(edit->text(), QStringLiteral("123")) << name;
+        // Put in by the program, a longer text keeps its first three characters.
+        dialog->SetText(name[3] == 'L' ? SetupField::txtLenPass : SetupField::txtNPass, u"98765");
+        EXPECT_EQ(edit->text(), QStringLiteral("987")) << name;
+    }
+}
+
+TEST_F(SetupDialogTest, TypedTextIsCorrectedAsItChanges)
+{
+    auto dialog = Make();
+    ShowActive(*dialog);
+    QLineEdit* edit = LineEdit(dialog->Form(), "txtNPass");
+    Retype(edit, QStringLiteral("0"));
+    EXPECT_EQ(edit->text(), QStringLiteral("1"));
+    Retype(edit, QStringLiteral("x"));
+    EXPECT_EQ(edit->text(), QStringLiteral("1"));
+    // Typed key by key, "1e3" never reads as one number ("1e" is cut back to "1"); pasted whole,
+    // it is the count 1000, cut to its first three characters.
+    Retype(edit, QStringLiteral("1e3"));
+    EXPECT_EQ(edit->text(), QStringLiteral("13"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("1e3"));
+    edit->selectAll();
+    edit->paste();
+    EXPECT_EQ(edit->text(), QStringLiteral("100"));
+    QGuiApplication::clipboard()->clear();
+}
+
+TEST_F(SetupDialogTest, OkStoresAllFourSettingsAndRebuildsTheInfoLine)
+{
+    auto dialog = Make();
+    ShowActive(*dialog);
+    const BuiltForm& form = dialog->Form();
+    // A lone "-" would become "1": the sign goes in front of the digit.
+    QLineEdit* len = LineEdit(form, "txtLenPass");
+    Retype(len, QStringLiteral("5"));
+    QTest::keyClick(len, Qt::Key_Home);
+    QTest::keyClick(len, Qt::Key_Minus);
+    EXPECT_EQ(len->text(), QStringLiteral("-5"));
+    Retype(LineEdit(form, "txtNPass"), QStringLiteral("999"));
+    auto* sim = form.Get<QPlainTextEdit>(QStringLiteral("txtSim"));
+    sim->setFocus();
+    sim->moveCursor(QTextCursor::End);
+    QTest::keyClick(sim, Qt::Key_Return);
+    QTest::keyClicks(sim, QStringLiteral("xy"));
+    Retype(LineEdit(form, "txtIskl"), QStringLiteral("xq"));
+
+    PressOk(form);
+    EXPECT_EQ(PassSettings.LenPass, -5);
+    EXPECT_EQ(PassSettings.NPass, 999);
+    EXPECT_EQ(PassSettings.Simbols, u"abc\r\nxy");
+    EXPECT_EQ(PassSettings.Excluds, u"xq");
+    EXPECT_EQ(info_, (std::vector<std::u16string> { InfoLine(999, -5) }));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+TEST_F(SetupDialogTest, OkWithNothingChangedStillRebuildsTheInfoLine)
+{
+    PassSettings.NPass = 12;
+    PassSettings.LenPass = 8;
+    auto dialog = Make();
+    ShowActive(*dialog);
+    PressOk(dialog->Form());
+    EXPECT_EQ(
+        info_, (std::vector<std::u16string> { u"Генерировать паролей: 12   Длина пароля: 8" }));
+    EXPECT_EQ(PassSettings.Simbols, u"abc");
+    EXPECT_EQ(PassSettings.Excluds, u"b");
+}
+
+TEST_F(SetupDialogTest, CloseBoxStoresNothingAndTheNextOpeningShowsTheStoredValues)
+{
+    {
+        auto dialog = Make();
+        ShowActive(*dialog);
+        const BuiltForm& form = dialog->Form();
+        Retype(LineEdit(form, "txtLenPass"), QStringLiteral("42"));
+        Retype(LineEdit(form, "txtNPass"), QStringLiteral("7"));
+        form.Get<QPlainTextEdit>(QStringLiteral("txtSim"))->setPlainText(QStringLiteral("zz"));
+        Retype(LineEdit(form, "txtIskl"), QStringLiteral("q"));
+        EXPECT_TRUE(dialog->close());
+        EXPECT_FALSE(dialog->isVisible());
+    }
+    EXPECT_EQ(PassSettings.LenPass, 6);
+    EXPECT_EQ(PassSettings.NPass, 1);
+    EXPECT_EQ(PassSettings.Simbols, u"abc");
+    EXPECT_EQ(PassSettings.Excluds, u"b");
+    EXPECT_TRUE(info_.empty());
+
+    auto again = Make();
+    EXPECT_EQ(LineEdit(again->Form(), "txtLenPass")->text(), QStringLiteral("6"));
+    EXPECT_EQ(LineEdit(again->Form(), "txtNPass")->text(), QStringLiteral("1"));
+    EXPECT_EQ(again->Text(SetupField::txtSim), u"abc");
+    EXPECT_EQ(again->Text(SetupField::txtIskl), u"b");
+}
+
+TEST_F(SetupDialogTest, EscAndEnterLeaveTheDialogOpen)
+{
+    auto dialog = Make();
+    ShowActive(*dialog);
+    dialog->Form().Get<QPlainTextEdit>(QStringLiteral("txtSim"))->moveCursor(QTextCursor::End);
+    for (const char* name : { "txtLenPass", "txtIskl", "XpB1", "txtSim" }) {
+        QWidget* w = dialog->Form().Control(QString::fromLatin1(name));
+        w->setFocus();
+        for (Qt::Key key : { Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter }) {
+            QTest::keyClick(w, key);
+            EXPECT_TRUE(dialog->isVisible()) << name << " key " << key;
+        }
+    }
+    EXPECT_TRUE(info_.empty());
+    EXPECT_EQ(PassSettings.LenPass, 6);
+    // In the multi-line field Enter starts a new line, CR LF to the logic.
+    EXPECT_EQ(dialog->Text(SetupField::txtSim), u"abc\r\n\r\n");
+}
+
+class SimbolsRoundTripTest : public SetupDialogTest,
+                             public testing::WithParamInterface<std::u16string>
+{ };
+
+TEST_P(SimbolsRoundTripTest, OkStoresTheSetExactlyAsLoaded)
+{
+    PassSettings.Simbols = GetParam();
+    auto dialog = Make();
+    ShowActive(*dialog);
+    PressOk(dialog->Form());
+    EXPECT_EQ(PassSettings.Simbols, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, SimbolsRoundTripTest,
+    testing::Values(
+        u"", u"ab", u"ab\r\ncd", u"\r\n", u"a\r\n\r\nb\r\n", u"a\u00A0b c", u"АБВ\tгд"));
+
+class MainWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        PassSettings = PassSettingsRecord {};
+        QGuiApplication::clipboard()->clear();
+        files_.content[u"program/simbols"] = "ab\r\n";
+        window_ = std::make_unique<MainWindow>(MainServices { files_, codePage_, messages_, events_,
+                                                   clipboard_, random_, clock_, numbers_, {} },
+            numbers_, colors_);
+        window_->Load();
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void Click(const char* name)
+    {
+        emit window_->Form().Get<XpBWidget>(QString::fromLatin1(name))->Click();
+    }
+    QListWidget* List() const
+    {
+        return window_->Form().Get<QListWidget>(QStringLiteral("lstPass"));
+    }
+
+    MemoryFiles files_;
+    platform::Cp1251 codePage_;
+    NoMessages messages_;
+    NoEvents events_;
+    QtClipboard clipboard_;
+    CountingRandom random_;
+    NoonClock clock_;
+    QtLocaleNumbers numbers_;
+    QtSysColors colors_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(MainWindowTest, LoadFillsTheInfoLabelWhichGrowsWithItsText)
+{
+    auto* info = window_->Form().Get<QLabel>(QStringLiteral("lbInfo"));
+    EXPECT_EQ(info->text(), QStringLiteral("Генерировать паролей: 1   Длина пароля: 6"));
+    EXPECT_EQ(info->size(), info->sizeHint());
+    EXPECT_GT(info->width(), 200);
+    EXPECT_EQ(PassSettings.Simbols, u"ab");
+}
+
+TEST_F(MainWindowTest, GenerateAddCopyPutThePasswordOnTheClipboard)
+{
+    ShowActive(*window_);
+    Click("xpGenerate");
+    const QString password = LineEdit(window_->Form(), "txtPass")->text();
+    EXPECT_EQ(password.size(), 6);
+    Click("xpAdd");
+    EXPECT_TRUE(LineEdit(window_->Form(), "txtPass")->text().isEmpty());
+    Click("xpPCopy");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), password + QStringLiteral("  "));
+    EXPECT_EQ(
+        QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("x-kde-passwordManagerHint")),
+        QByteArray("secret"));
+}
+
+TEST_F(MainWindowTest, DeleteRemovesTheCurrentItemOnly)
+{
+    for (const char* text : { "one", "two", "three" })
+        window_->ListAdd(QString::fromLatin1(text).toStdU16String());
+    EXPECT_EQ(window_->ListIndex(), -1);
+    Click("xpPDelete");
+    EXPECT_EQ(window_->ListCount(), 3);
+    List()->setCurrentRow(1);
+    List()->item(2)->setSelected(true);
+    Click("xpPDelete");
+    ASSERT_EQ(window_->ListCount(), 2);
+    EXPECT_EQ(window_->ListItem(0), u"one");
+    EXPECT_EQ(window_->ListItem(1), u"three");
+}
+
+// Counts the paint and layout events that reach the watched widgets.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    int layouts = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        paints += e->type() == QEvent::Paint;
+        layouts += e->type() == QEvent::LayoutRequest;
+        return false;
+    }
+};
+
+TEST_F(MainWindowTest, ALongGenerateFillsTheListWithoutRepaintingPerPass)
+{
+    ShowActive(*window_);
+    QApplication::processEvents();
+    PassSettings.NPass = 999;
+    PaintCounter counter;
+    for (QWidget* w : { static_cast<QWidget*>(List()), List()->viewport(),
+             window_->Form().Control(QStringLiteral("txtPass")),
+             static_cast<QWidget*>(window_.get()) })
+        w->installEventFilter(&counter);
+    Click("xpGenerate");
+    EXPECT_EQ(counter.paints, 0);
+    EXPECT_EQ(counter.layouts, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(window_->ListCount(), 999);
+    EXPECT_TRUE(window_->PassText().empty());
+    EXPECT_EQ(window_->ListItem(998).size(), 6u);
+}
+
+TEST_F(MainWindowTest, ClosingWritesBothFilesOnceWhicheverWayItCloses)
+{
+    ShowActive(*window_);
+    Click("xpExit");
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_EQ(
+        files_.writes, (std::vector<std::u16string> { u"program/simbols", u"program/excluds" }));
+    window_->close();
+    EXPECT_EQ(files_.writes.size(), 2u);
+    EXPECT_EQ(files_.content[u"program/simbols"], "ab\r\n");
+    EXPECT_EQ(files_.content[u"program/excluds"], "\r\n");
+}
+
+TEST_F(MainWindowTest, SetupOpensAFreshModalDialogThatSetsTheInfoLabel)
+{
+    ShowActive(*window_);
+    std::vector<QString> seen;
+    auto answer = [&](const QString& count) {
+        QTimer::singleShot(0, [&, count] {
+            auto* dialog = qobject_cast<SetupDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            seen.push_back(LineEdit(dialog->Form(), "txtNPass")->text());
+            Retype(LineEdit(dialog->Form(), "txtNPass"), count);
+            PressOk(dialog->Form());
+        });
+    };
+    answer(QStringLiteral("12"));
+    Click("xpSetup");
+    EXPECT_EQ(window_->Form().Get<QLabel>(QStringLiteral("lbInfo"))->text(),
+        QStringLiteral("Генерировать паролей: 12   Длина пароля: 6"));
+    answer(QStringLiteral("3"));
+    Click("xpSetup");
+    EXPECT_EQ(seen, (std::vector<QString> { QStringLiteral("1"), QStringLiteral("12") }));
+    EXPECT_EQ(PassSettings.NPass, 3);
+    // Each dialog is gone once it has closed.
+    EXPECT_TRUE(window_->findChildren<SetupDialog*>().isEmpty());
+}
+
+} // namespace
