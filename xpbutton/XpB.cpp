@@ -1,5 +1,6 @@
 #include "xpbutton/XpB.h"
 
+#include "xpbutton/Colors.h"
 #include "xpbutton/Layout.h"
 
 #include <cstdlib>
@@ -8,8 +9,6 @@
 
 namespace {
 
-constexpr std::int32_t COLOR_BTNHIGHLIGHT_VALUE = static_cast<std::int32_t>(0x80000014u);
-constexpr std::int32_t COLOR_3DLIGHT_VALUE = static_cast<std::int32_t>(0x80000016u);
 constexpr std::int16_t VK_SPACE = 32;
 constexpr std::int16_t LeftButton = 1;
 
@@ -235,8 +234,8 @@ void XpB::ReadProperties(platform::PropertyBag& bag)
     f_.PictureHeight = readInt(u"PictureHeight", 32);
     f_.Picture = ToPicture(bag.ReadProperty(u"Picture", platform::PicturePtr()));
     host_.SetEnabled(readInt(u"Enabled", True) != 0);
-    f_.XPColor_Pressed = readInt(u"XPColor_Pressed", COLOR_BTNHIGHLIGHT_VALUE);
-    f_.XPColor_Hover = readInt(u"XPColor_Hover", COLOR_3DLIGHT_VALUE);
+    f_.XPColor_Pressed = readInt(u"XPColor_Pressed", COLOR_BTNHIGHLIGHT);
+    f_.XPColor_Hover = readInt(u"XPColor_Hover", COLOR_3DLIGHT);
     f_.XPDefaultColors = ToBoolean(readInt(u"XPDefaultColors", 1));
     f_.MaskColor = readInt(u"MaskColor", 0);
     f_.UseMaskColor = readInt(u"UseMaskColor", 0);
@@ -255,8 +254,8 @@ void XpB::WriteProperties(platform::PropertyBag& bag)
     bag.WriteProperty(u"PictureHeight", f_.PictureHeight, 32);
     bag.WriteProperty(u"Enabled", std::int32_t { EnabledCtrl() }, std::int32_t { True });
     bag.WriteProperty(u"ShowFocusRect", std::int32_t { f_.ShowFocusRect }, 1);
-    bag.WriteProperty(u"XPColor_Pressed", f_.XPColor_Pressed, COLOR_BTNHIGHLIGHT_VALUE);
-    bag.WriteProperty(u"XPColor_Hover", f_.XPColor_Hover, COLOR_3DLIGHT_VALUE);
+    bag.WriteProperty(u"XPColor_Pressed", f_.XPColor_Pressed, COLOR_BTNHIGHLIGHT);
+    bag.WriteProperty(u"XPColor_Hover", f_.XPColor_Hover, COLOR_3DLIGHT);
     bag.WriteProperty(u"XPDefaultColors", std::int32_t { f_.XPDefaultColors }, 1);
     bag.WriteProperty(u"MaskColor", f_.MaskColor, 0);
     bag.WriteProperty(u"UseMaskColor", f_.UseMaskColor, 0);

@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr std::int32_t Black = RGB(0, 0, 0);
-constexpr std::int32_t White = RGB(255, 255, 255);
-constexpr std::int32_t DefaultPressed = RGB(140, 170, 230);
-constexpr std::int32_t DefaultHover = RGB(225, 153, 71);
+constexpr std::int32_t Black = Rgb(0, 0, 0);
+constexpr std::int32_t White = Rgb(255, 255, 255);
+constexpr std::int32_t DefaultPressed = Rgb(140, 170, 230);
+constexpr std::int32_t DefaultHover = Rgb(225, 153, 71);
 constexpr std::uint8_t Frame = 0;
 constexpr std::uint8_t Fill = 1;
 constexpr std::uint32_t DrawFlags
