@@ -2,6 +2,7 @@
 
 #include "xpbutton/Colors.h"
 #include "xpbutton/Layout.h"
+#include "xpbutton/XpBStyle.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -229,7 +230,7 @@ void XpB::ReadProperties(platform::PropertyBag& bag)
     f_.ShowFocusRect = ToBoolean(readInt(u"ShowFocusRect", 1));
     f_.Caption = ToText(bag.ReadProperty(u"Caption", displayName), displayName);
     f_.PicturePosition = readInt(u"PicturePosition", 1);
-    f_.ButtonStyle = readInt(u"ButtonStyle", 2);
+    f_.ButtonStyle = readInt(u"ButtonStyle", XpBStyle::Flat);
     f_.PictureWidth = readInt(u"PictureWidth", 32);
     f_.PictureHeight = readInt(u"PictureHeight", 32);
     f_.Picture = ToPicture(bag.ReadProperty(u"Picture", platform::PicturePtr()));
@@ -248,7 +249,7 @@ void XpB::WriteProperties(platform::PropertyBag& bag)
 {
     bag.WriteProperty(u"Caption", f_.Caption, host_.DisplayName());
     bag.WriteProperty(u"PicturePosition", f_.PicturePosition, 1);
-    bag.WriteProperty(u"ButtonStyle", f_.ButtonStyle, 2);
+    bag.WriteProperty(u"ButtonStyle", f_.ButtonStyle, XpBStyle::Flat);
     bag.WriteProperty(u"Picture", f_.Picture, platform::PicturePtr());
     bag.WriteProperty(u"PictureWidth", f_.PictureWidth, 32);
     bag.WriteProperty(u"PictureHeight", f_.PictureHeight, 32);
