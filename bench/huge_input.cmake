@@ -2,4 +2,4 @@
 find_package(benchmark REQUIRED)
 
 add_executable(bench_huge_input ${CMAKE_CURRENT_LIST_DIR}/huge_input.cpp)
-target_link_libraries(bench_huge_input PRIVATE passgen::qt benchmark::benchmark)
+target_link_libraries(bench_huge_input PRIVATE passgen::qt benchmark::benchmark passgen_warnings)

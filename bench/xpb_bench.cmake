@@ -2,4 +2,4 @@
 find_package(benchmark REQUIRED)
 
 add_executable(bench_xpb ${CMAKE_CURRENT_LIST_DIR}/xpb_bench.cpp)
-target_link_libraries(bench_xpb PRIVATE passgen::xpbutton passgen::qt benchmark::benchmark)
+target_link_libraries(bench_xpb PRIVATE passgen::xpbutton passgen::qt benchmark::benchmark passgen_warnings)

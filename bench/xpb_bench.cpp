@@ -7,6 +7,7 @@
 #include "qt/tests/SurfaceHost.h"
 #include "xpbutton/Colors.h"
 #include "xpbutton/XpB.h"
+#include "xpbutton/XpBStyle.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -51,7 +52,7 @@ void XpBRefresh(benchmark::State& state)
     const QtSysColors colors;
     SurfaceHost host(Width, Height, 1, ButtonFont(), colors);
     XpB button(host);
-    button.SetButtonStyle(0);
+    button.SetButtonStyle(XpBStyle::Border3D);
     button.SetPicturePosition(1);
     button.SetCaption(Caption);
     button.SetPicture(Disc());

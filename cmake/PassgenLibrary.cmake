@@ -1,18 +1,10 @@
-# passgen_library(<name> [LIBS ...]): a static library from the .cpp files of the current folder
-# (not its subfolders), with the repository root as include root: headers are included as
+# passgen_library(<name> SOURCES ... [LIBS ...]): a static library of the listed files of the
+# current folder, with the repository root as include root: headers are included as
 # "folder/File.h".
 function(passgen_library name)
-  cmake_parse_arguments(L "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  if(sources)
-    add_library(${name} STATIC ${sources} ${headers})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${L_LIBS})
-  else()
-    add_library(${name} INTERFACE ${headers})
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${L_LIBS})
-  endif()
+  cmake_parse_arguments(L "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${L_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${L_LIBS} PRIVATE passgen_warnings)
   add_library(passgen::${name} ALIAS ${name})
 endfunction()

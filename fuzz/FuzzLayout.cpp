@@ -1,6 +1,7 @@
 // Layout and painting over arbitrary sizes, picture sizes, positions, styles, caption metrics
 // and states: no overflow, no out-of-bounds pixel, rectangles put back after drawing.
 #include "xpbutton/Layout.h"
+#include "xpbutton/XpBStyle.h"
 #include "xpbutton/tests/PaintFakes.h"
 
 #include <cstdint>
@@ -58,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     host.Control = &button;
     platform::MemoryPropertyBag bag;
     bag.WriteProperty(u"Caption", std::u16string(in.Byte() % 3, u'W'), std::u16string());
-    bag.WriteProperty(u"ButtonStyle", in.Int(), 2);
+    bag.WriteProperty(u"ButtonStyle", in.Int(), XpBStyle::Flat);
     bag.WriteProperty(u"PicturePosition", position, 1);
     bag.WriteProperty(u"PictureWidth", pw, 32);
     bag.WriteProperty(u"PictureHeight", ph, 32);

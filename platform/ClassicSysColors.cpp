@@ -1,15 +1,12 @@
 #include "platform/ClassicSysColors.h"
 
+#include "platform/ColorValue.h"
+
 #include <array>
 
 namespace platform {
 
 namespace {
-
-constexpr std::int32_t Rgb(std::int32_t r, std::int32_t g, std::int32_t b)
-{
-    return r + 256 * g + 65536 * b;
-}
 
 // By index: scroll bar, desktop, active caption, inactive caption, menu, window, window frame,
 // menu text, window text, caption text, active border, inactive border, app workspace,

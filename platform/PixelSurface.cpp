@@ -1,6 +1,7 @@
 #include "platform/PixelSurface.h"
 
 #include "platform/ClassicSysColors.h"
+#include "platform/ColorValue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +16,6 @@ constexpr std::int32_t NoColour = -1;
 // DrawState's shape: pixels at least half opaque and darker than this luminance (0..255).
 constexpr std::uint32_t ShapeAlpha = 128;
 constexpr std::int64_t ShapeLuminance = 192;
-constexpr std::int32_t BtnHighlight = 20;
-constexpr std::int32_t BtnShadow = 16;
 
 __extension__ typedef __int128 Wide;
 
@@ -49,7 +48,7 @@ const SysColors& PixelSurface::Colors() const
 
 std::uint32_t PixelSurface::ToPixel(std::int32_t colour) const
 {
-    const std::int32_t plain = colour < 0 ? Colors().GetSysColor(colour & 0x7FFFFFFF) : colour;
+    const std::int32_t plain = ResolveColor(colour, Colors());
     const auto u = static_cast<std::uint32_t>(plain);
     return Opaque | (u & 0xFFu) << 16 | (u & 0xFF00u) | (u >> 16 & 0xFFu);
 }
@@ -306,8 +305,8 @@ void PixelSurface::DrawState(
                     Put(ox + col, oy + row, pixel);
     };
     stamp(std::int64_t { x } + 1, std::int64_t { y } + 1,
-        ToPixel(Colors().GetSysColor(BtnHighlight)));
-    stamp(x, y, ToPixel(Colors().GetSysColor(BtnShadow)));
+        ToPixel(Colors().GetSysColor(SysIndex::BtnHighlight)));
+    stamp(x, y, ToPixel(Colors().GetSysColor(SysIndex::BtnShadow)));
 }
 
 void PixelSurface::TransparentBlt(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ColorValue.h"
 #include "platform/Surface.h"
 #include "platform/SysColors.h"
 
@@ -103,8 +104,8 @@ private:
     std::vector<std::uint32_t> pixels_;
     const SysColors* colors_ = nullptr;
     // The host's defaults for a control: button face behind, button text in front.
-    std::int32_t backColor_ = static_cast<std::int32_t>(0x8000000Fu);
-    std::int32_t foreColor_ = static_cast<std::int32_t>(0x80000012u);
+    std::int32_t backColor_ = SysColor(SysIndex::BtnFace);
+    std::int32_t foreColor_ = SysColor(SysIndex::BtnText);
     std::int32_t textColor_ = 0;
     bool autoRedraw_ = false;
     double pictureScale_ = 1.0;

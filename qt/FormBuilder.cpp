@@ -1,5 +1,6 @@
 #include "qt/FormBuilder.h"
 
+#include "platform/ColorValue.h"
 #include "platform/MemoryPropertyBag.h"
 #include "qt/DesignColor.h"
 #include "qt/Fonts.h"
@@ -23,6 +24,9 @@
 #include <stdexcept>
 
 namespace {
+
+// Text and shape borders left unset in a design.
+constexpr std::int32_t WindowText = platform::SysColor(platform::SysIndex::WindowText);
 
 QString Q(const std::u16string& s)
 {
@@ -180,7 +184,7 @@ QWidget* FormBuilder::BuildControl(
                                                  : ShapeWidget::Kind::Rectangle;
         std::optional<std::int32_t> border;
         if (c.BorderVisible)
-            border = c.BorderColor.value_or(SysColor(8));
+            border = c.BorderColor.value_or(WindowText);
         w = new ShapeWidget(kind, c.BackColor.value_or(0x00FFFFFF), border, colors_, &parent);
         w->setGeometry(r);
         break;
@@ -192,7 +196,7 @@ QWidget* FormBuilder::BuildControl(
         label->setFocusPolicy(Qt::NoFocus);
         // Set explicitly, so that a frame's caption colour does not pass on to its labels.
         SetRole(
-            *label, QPalette::WindowText, DesignColor(c.ForeColor.value_or(SysColor(8)), colors_));
+            *label, QPalette::WindowText, DesignColor(c.ForeColor.value_or(WindowText), colors_));
         label->setAutoFillBackground(!c.TransparentBackground);
         if (!c.TransparentBackground && c.BackColor)
             SetRole(*label, QPalette::Window, DesignColor(*c.BackColor, colors_));

@@ -1,6 +1,7 @@
 #include "qt/QtSysColors.h"
 
 #include "platform/ClassicSysColors.h"
+#include "platform/ColorValue.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -17,47 +18,48 @@ struct Role
 
 std::optional<Role> PaletteRole(std::int32_t index)
 {
+    namespace SysIndex = platform::SysIndex;
     constexpr auto A = QPalette::Active;
     switch (index) {
-    case 2: // active caption
-    case 13: // highlight
-    case 29: // menu highlight
+    case SysIndex::ActiveCaption:
+    case SysIndex::Highlight:
+    case SysIndex::MenuHilight:
         return Role { A, QPalette::Highlight };
-    case 3: // inactive caption: a muted grey between face and shadow
+    case SysIndex::InactiveCaption: // a muted grey between face and shadow
         return Role { A, QPalette::Mid };
-    case 4: // menu
-    case 30: // menu bar
+    case SysIndex::Menu:
+    case SysIndex::MenuBar:
         return Role { A, QPalette::Window };
-    case 5: // window
+    case SysIndex::Window:
         return Role { A, QPalette::Base };
-    case 7: // menu text
+    case SysIndex::MenuText:
         return Role { A, QPalette::WindowText };
-    case 8: // window text
+    case SysIndex::WindowText:
         return Role { A, QPalette::Text };
-    case 9: // caption text
-    case 14: // highlight text
+    case SysIndex::CaptionText:
+    case SysIndex::HighlightText:
         return Role { A, QPalette::HighlightedText };
-    case 12: // application workspace
+    case SysIndex::AppWorkspace:
         return Role { A, QPalette::Dark };
-    case 15: // button face
+    case SysIndex::BtnFace:
         return Role { A, QPalette::Button };
-    case 16: // button shadow: the inner dark edge, as Dark is in Qt's own bevels
+    case SysIndex::BtnShadow: // button shadow: the inner dark edge, as Dark is in Qt's own bevels
         return Role { A, QPalette::Dark };
-    case 17: // grey text
+    case SysIndex::GrayText:
         return Role { QPalette::Disabled, QPalette::Text };
-    case 18: // button text
+    case SysIndex::BtnText:
         return Role { A, QPalette::ButtonText };
-    case 20: // button highlight
+    case SysIndex::BtnHighlight:
         return Role { A, QPalette::Light };
-    case 21: // 3D dark shadow
+    case SysIndex::DkShadow3D:
         return Role { A, QPalette::Shadow };
-    case 22: // 3D light
+    case SysIndex::Light3D:
         return Role { A, QPalette::Midlight };
-    case 23: // tooltip text
+    case SysIndex::InfoText:
         return Role { A, QPalette::ToolTipText };
-    case 24: // tooltip background
+    case SysIndex::InfoBk:
         return Role { A, QPalette::ToolTipBase };
-    case 26: // hot-tracked item
+    case SysIndex::HotLight:
         return Role { A, QPalette::Link };
     default:
         return std::nullopt;
@@ -72,5 +74,5 @@ std::int32_t QtSysColors::GetSysColor(std::int32_t index) const
     if (!role || !qGuiApp)
         return platform::ClassicSysColors::Instance().GetSysColor(index);
     const QColor c = QGuiApplication::palette().color(role->Group, role->Role);
-    return c.red() + 256 * c.green() + 65536 * c.blue();
+    return platform::Rgb(c.red(), c.green(), c.blue());
 }

@@ -1,5 +1,6 @@
 #include "qt/XpBWidget.h"
 
+#include "platform/ColorValue.h"
 #include "qt/XpBAccessible.h"
 
 #include <QApplication>
@@ -17,8 +18,8 @@
 
 namespace {
 
-// COLOR_BTNFACE as a system colour value: the background of a user control.
-constexpr std::int32_t ButtonFace = static_cast<std::int32_t>(0x8000000Fu);
+// The background of a user control.
+constexpr std::int32_t ButtonFace = platform::SysColor(platform::SysIndex::BtnFace);
 
 std::int32_t NextHandle()
 {

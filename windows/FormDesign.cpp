@@ -6,11 +6,14 @@
 
 namespace {
 
-constexpr std::int32_t InactiveCaption = SysColor(3);
-constexpr std::int32_t WindowBackground = SysColor(5);
-constexpr std::int32_t WindowText = SysColor(8);
-constexpr std::int32_t AppWorkspace = SysColor(12);
-constexpr std::int32_t Highlight = SysColor(13);
+using platform::SysColor;
+namespace SysIndex = platform::SysIndex;
+
+constexpr std::int32_t InactiveCaption = SysColor(SysIndex::InactiveCaption);
+constexpr std::int32_t WindowBackground = SysColor(SysIndex::Window);
+constexpr std::int32_t WindowText = SysColor(SysIndex::WindowText);
+constexpr std::int32_t AppWorkspace = SysColor(SysIndex::AppWorkspace);
+constexpr std::int32_t Highlight = SysColor(SysIndex::Highlight);
 
 FontDesign Font(std::u16string face, double points, bool bold)
 {

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "platform/ColorValue.h"
 #include "platform/PropertyBag.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-// A colour value naming the system colour of the given index (resolved when used).
-constexpr std::int32_t SysColor(std::int32_t index)
-{
-    return static_cast<std::int32_t>(0x80000000u | static_cast<std::uint32_t>(index));
-}
 
 // Position and size in twips, relative to the container's inner area.
 struct TwipsRect

@@ -18,15 +18,13 @@ std::int32_t Clamp255(std::int64_t value)
 
 std::int32_t TranslateColor(std::int32_t colour, const platform::SysColors& sysColors)
 {
-    if (colour < 0)
-        return sysColors.GetSysColor(colour & 0x7FFFFFFF);
-    return colour;
+    return platform::ResolveColor(colour, sysColors);
 }
 
 std::int32_t ShiftColor(std::int32_t colour, std::int32_t delta)
 {
     // Wide sums: any delta gives the clamped colour rather than an overflow.
-    return RGB(Clamp255(Channel(colour, 0) + delta), Clamp255(Channel(colour, 1) + delta),
+    return Rgb(Clamp255(Channel(colour, 0) + delta), Clamp255(Channel(colour, 1) + delta),
         Clamp255(Channel(colour, 2) + delta));
 }
 
@@ -52,7 +50,7 @@ std::int32_t MixColors(std::int32_t first, std::int32_t second)
     const auto mean = [&](int byte) {
         return static_cast<std::int32_t>((Channel(first, byte) + Channel(second, byte)) / 2);
     };
-    return RGB(mean(0), mean(1), mean(2));
+    return Rgb(mean(0), mean(1), mean(2));
 }
 
 void DrawRect(platform::Surface& surface, std::int32_t left, std::int32_t top, std::int32_t right,

@@ -1,26 +1,21 @@
 #pragma once
 
+#include "platform/ColorValue.h"
 #include "platform/Surface.h"
 #include "platform/SysColors.h"
 
 #include <cstdint>
 
-// Colour values of the button: a plain colour 0x00BBGGRR, or bit 31 set and a system-colour
-// index in the low bits.
+using platform::Rgb;
 
-// System colours the button paints with.
-inline constexpr std::int32_t COLOR_HIGHLIGHT = static_cast<std::int32_t>(0x8000000Du);
-inline constexpr std::int32_t COLOR_BTNFACE = static_cast<std::int32_t>(0x8000000Fu);
-inline constexpr std::int32_t COLOR_BTNSHADOW = static_cast<std::int32_t>(0x80000010u);
-inline constexpr std::int32_t COLOR_BTNHIGHLIGHT = static_cast<std::int32_t>(0x80000014u);
-inline constexpr std::int32_t COLOR_3DDKSHADOW = static_cast<std::int32_t>(0x80000015u);
-inline constexpr std::int32_t COLOR_3DLIGHT = static_cast<std::int32_t>(0x80000016u);
-
-// The plain colour with these channels.
-constexpr std::int32_t RGB(std::int32_t red, std::int32_t green, std::int32_t blue)
-{
-    return red + 256 * green + 65536 * blue;
-}
+// System colours the button paints with, as colour values.
+inline constexpr std::int32_t COLOR_HIGHLIGHT = platform::SysColor(platform::SysIndex::Highlight);
+inline constexpr std::int32_t COLOR_BTNFACE = platform::SysColor(platform::SysIndex::BtnFace);
+inline constexpr std::int32_t COLOR_BTNSHADOW = platform::SysColor(platform::SysIndex::BtnShadow);
+inline constexpr std::int32_t COLOR_BTNHIGHLIGHT
+    = platform::SysColor(platform::SysIndex::BtnHighlight);
+inline constexpr std::int32_t COLOR_3DDKSHADOW = platform::SysColor(platform::SysIndex::DkShadow3D);
+inline constexpr std::int32_t COLOR_3DLIGHT = platform::SysColor(platform::SysIndex::Light3D);
 
 // A system colour resolved through the current scheme; any other value unchanged.
 std::int32_t TranslateColor(std::int32_t colour, const platform::SysColors& sysColors);

@@ -1,6 +1,8 @@
 #include "xpbutton/XpB.h"
 
+#include "xpbutton/Colors.h"
 #include "xpbutton/Layout.h"
+#include "xpbutton/XpBStyle.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -8,8 +10,6 @@
 
 namespace {
 
-constexpr std::int32_t COLOR_BTNHIGHLIGHT_VALUE = static_cast<std::int32_t>(0x80000014u);
-constexpr std::int32_t COLOR_3DLIGHT_VALUE = static_cast<std::int32_t>(0x80000016u);
 constexpr std::int16_t VK_SPACE = 32;
 constexpr std::int16_t LeftButton = 1;
 
@@ -230,13 +230,13 @@ void XpB::ReadProperties(platform::PropertyBag& bag)
     f_.ShowFocusRect = ToBoolean(readInt(u"ShowFocusRect", 1));
     f_.Caption = ToText(bag.ReadProperty(u"Caption", displayName), displayName);
     f_.PicturePosition = readInt(u"PicturePosition", 1);
-    f_.ButtonStyle = readInt(u"ButtonStyle", 2);
+    f_.ButtonStyle = readInt(u"ButtonStyle", XpBStyle::Flat);
     f_.PictureWidth = readInt(u"PictureWidth", 32);
     f_.PictureHeight = readInt(u"PictureHeight", 32);
     f_.Picture = ToPicture(bag.ReadProperty(u"Picture", platform::PicturePtr()));
     host_.SetEnabled(readInt(u"Enabled", True) != 0);
-    f_.XPColor_Pressed = readInt(u"XPColor_Pressed", COLOR_BTNHIGHLIGHT_VALUE);
-    f_.XPColor_Hover = readInt(u"XPColor_Hover", COLOR_3DLIGHT_VALUE);
+    f_.XPColor_Pressed = readInt(u"XPColor_Pressed", COLOR_BTNHIGHLIGHT);
+    f_.XPColor_Hover = readInt(u"XPColor_Hover", COLOR_3DLIGHT);
     f_.XPDefaultColors = ToBoolean(readInt(u"XPDefaultColors", 1));
     f_.MaskColor = readInt(u"MaskColor", 0);
     f_.UseMaskColor = readInt(u"UseMaskColor", 0);
@@ -249,14 +249,14 @@ void XpB::WriteProperties(platform::PropertyBag& bag)
 {
     bag.WriteProperty(u"Caption", f_.Caption, host_.DisplayName());
     bag.WriteProperty(u"PicturePosition", f_.PicturePosition, 1);
-    bag.WriteProperty(u"ButtonStyle", f_.ButtonStyle, 2);
+    bag.WriteProperty(u"ButtonStyle", f_.ButtonStyle, XpBStyle::Flat);
     bag.WriteProperty(u"Picture", f_.Picture, platform::PicturePtr());
     bag.WriteProperty(u"PictureWidth", f_.PictureWidth, 32);
     bag.WriteProperty(u"PictureHeight", f_.PictureHeight, 32);
     bag.WriteProperty(u"Enabled", std::int32_t { EnabledCtrl() }, std::int32_t { True });
     bag.WriteProperty(u"ShowFocusRect", std::int32_t { f_.ShowFocusRect }, 1);
-    bag.WriteProperty(u"XPColor_Pressed", f_.XPColor_Pressed, COLOR_BTNHIGHLIGHT_VALUE);
-    bag.WriteProperty(u"XPColor_Hover", f_.XPColor_Hover, COLOR_3DLIGHT_VALUE);
+    bag.WriteProperty(u"XPColor_Pressed", f_.XPColor_Pressed, COLOR_BTNHIGHLIGHT);
+    bag.WriteProperty(u"XPColor_Hover", f_.XPColor_Hover, COLOR_3DLIGHT);
     bag.WriteProperty(u"XPDefaultColors", std::int32_t { f_.XPDefaultColors }, 1);
     bag.WriteProperty(u"MaskColor", f_.MaskColor, 0);
     bag.WriteProperty(u"UseMaskColor", f_.UseMaskColor, 0);

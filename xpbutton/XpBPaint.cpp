@@ -1,13 +1,14 @@
 #include "xpbutton/Colors.h"
 #include "xpbutton/Layout.h"
 #include "xpbutton/XpB.h"
+#include "xpbutton/XpBStyle.h"
 
 namespace {
 
-constexpr std::int32_t Black = RGB(0, 0, 0);
-constexpr std::int32_t White = RGB(255, 255, 255);
-constexpr std::int32_t DefaultPressed = RGB(140, 170, 230);
-constexpr std::int32_t DefaultHover = RGB(225, 153, 71);
+constexpr std::int32_t Black = Rgb(0, 0, 0);
+constexpr std::int32_t White = Rgb(255, 255, 255);
+constexpr std::int32_t DefaultPressed = Rgb(140, 170, 230);
+constexpr std::int32_t DefaultHover = Rgb(225, 153, 71);
 constexpr std::uint8_t Frame = 0;
 constexpr std::uint8_t Fill = 1;
 constexpr std::uint32_t DrawFlags
@@ -32,10 +33,10 @@ void XpB::Refresh()
     surface.SetAutoRedraw(true);
     surface.Clear();
     switch (f_.ButtonStyle) {
-    case 3:
+    case XpBStyle::XP:
         DrawXPStyle(f_.IsDown, f_.IsOver);
         break;
-    case 2:
+    case XpBStyle::Flat:
         DrawFlatStyle(f_.IsDown, f_.IsOver);
         break;
     default:
@@ -47,7 +48,7 @@ void XpB::Refresh()
         DrawCaption();
     if (f_.Picture)
         DrawPicture();
-    if (f_.IsFocused == 1 && f_.ShowFocusRect != 0 && f_.ButtonStyle != 3)
+    if (f_.IsFocused == 1 && f_.ShowFocusRect != 0 && f_.ButtonStyle != XpBStyle::XP)
         surface.DrawFocusRect(f_.FocusRect);
     surface.SetAutoRedraw(false);
 }
@@ -66,7 +67,7 @@ void XpB::Draw3DBorder()
     };
     if (f_.IsDown == 1)
         edges(COLOR_BTNHIGHLIGHT, Black);
-    else if (f_.IsOver == 1 || f_.ButtonStyle == 0)
+    else if (f_.IsOver == 1 || f_.ButtonStyle == XpBStyle::Border3D)
         edges(Black, COLOR_BTNHIGHLIGHT);
 }
 

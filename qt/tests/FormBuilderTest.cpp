@@ -165,7 +165,8 @@ TEST_F(FormBuilderTest, LabelsSizeThemselvesAndAreTransparent)
     EXPECT_EQ(info->text(), QStringLiteral("info"));
     // The "i" is in the highlight colour; the dialog's labels keep the window text colour even
     // inside a frame whose caption is in the highlight colour.
-    const QColor highlight = DesignColor(SysColor(13), colors_);
+    const QColor highlight
+        = DesignColor(platform::SysColor(platform::SysIndex::Highlight), colors_);
     EXPECT_EQ(mainForm_->Control(QStringLiteral("Label1"))->palette().color(QPalette::WindowText),
         highlight);
     for (const char* frame : { "fr2", "fr3", "fr4" })
@@ -175,7 +176,7 @@ TEST_F(FormBuilderTest, LabelsSizeThemselvesAndAreTransparent)
     for (const char* label : { "Label1", "Label2" })
         EXPECT_EQ(
             setupForm_->Control(QString::fromLatin1(label))->palette().color(QPalette::WindowText),
-            DesignColor(SysColor(8), colors_));
+            DesignColor(platform::SysColor(platform::SysIndex::WindowText), colors_));
     EXPECT_TRUE(mainForm_->Get<QGroupBox>(QStringLiteral("fr1"))->title().isEmpty());
 }
 
@@ -205,7 +206,8 @@ TEST_F(FormBuilderTest, ShapesPaintStripBorderAndCircle)
         QWidget* shape = mainForm_->Control(QString::fromLatin1(name));
         shape->render(&image, shape->pos(), QRegion(), QWidget::DrawChildren);
     }
-    const QColor border = DesignColor(SysColor(3), colors_);
+    const QColor border
+        = DesignColor(platform::SysColor(platform::SysIndex::InactiveCaption), colors_);
     EXPECT_EQ(image.pixelColor(86, 25), border); // left edge of the strip
     EXPECT_EQ(image.pixelColor(438, 25), border);
     EXPECT_EQ(image.pixelColor(200, 15), border);

@@ -81,7 +81,7 @@ TEST(QtSurface, ImageWrapsTheBufferAtDeviceResolution)
     EXPECT_EQ(image.format(), QImage::Format_RGB32);
     EXPECT_EQ(image.devicePixelRatio(), 2.0);
     EXPECT_EQ(image.constBits(), reinterpret_cast<const uchar*>(s.Bits()));
-    s.SetPixel(3, 4, RGB(1, 2, 3));
+    s.SetPixel(3, 4, Rgb(1, 2, 3));
     EXPECT_EQ(s.Image().pixel(3, 4), qRgb(1, 2, 3));
     EXPECT_EQ(s.PictureScale(), 2.0);
 }

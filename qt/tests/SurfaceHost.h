@@ -15,7 +15,7 @@ public:
         : colors_(colors)
     {
         for (QtSurface* s : { &Surface, &Scratch }) {
-            s->SetColors(static_cast<std::int32_t>(0x80000012u), COLOR_BTNFACE, colors);
+            s->SetColors(platform::SysColor(platform::SysIndex::BtnText), COLOR_BTNFACE, colors);
             s->Resize(w, h, ratio);
             s->SetFont(font);
         }

@@ -272,7 +272,7 @@ TEST(FormDesignTest, SettingsThatShapeTheLook)
     const ControlDesign& shape1 = Get(main, u"Shape1");
     EXPECT_EQ(shape1.Shape, ShapeKind::Rectangle);
     EXPECT_EQ(shape1.BackColor, 0x00C0FFFF);
-    EXPECT_EQ(shape1.BorderColor, SysColor(3));
+    EXPECT_EQ(shape1.BorderColor, platform::SysColor(platform::SysIndex::InactiveCaption));
     EXPECT_TRUE(shape1.BorderVisible);
     const ControlDesign& shape2 = Get(main, u"Shape2");
     EXPECT_EQ(shape2.Shape, ShapeKind::Circle);
@@ -295,7 +295,7 @@ TEST(FormDesignTest, SettingsThatShapeTheLook)
     EXPECT_FALSE(Get(setup, u"txtIskl").MultiLine);
     EXPECT_EQ(Get(setup, u"txtIskl").MaxLength, 0);
     for (std::u16string_view name : { u"fr2", u"fr3", u"fr4" })
-        EXPECT_EQ(Get(setup, name).ForeColor, SysColor(13));
+        EXPECT_EQ(Get(setup, name).ForeColor, platform::SysColor(platform::SysIndex::Highlight));
     EXPECT_EQ(Get(main, u"fr1").ForeColor, std::nullopt);
     for (std::u16string_view name : { u"Label1", u"Label2" })
         EXPECT_TRUE(Get(setup, name).TransparentBackground && Get(setup, name).AutoSize);

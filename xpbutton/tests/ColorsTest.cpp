@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr std::int32_t White = RGB(255, 255, 255);
-constexpr std::int32_t Face = RGB(212, 208, 200);
+constexpr std::int32_t White = Rgb(255, 255, 255);
+constexpr std::int32_t Face = Rgb(212, 208, 200);
 
 struct ShiftCase
 {
@@ -28,22 +28,22 @@ TEST_P(ShiftColorTest, ShiftsEachChannelAndClamps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShiftColorTest,
-    testing::Values(ShiftCase { "UpClampsGreen", RGB(10, 250, 128), 10, RGB(20, 255, 138) },
-        ShiftCase { "DownClampsRed", RGB(10, 250, 128), -20, RGB(0, 230, 108) },
-        ShiftCase { "WhiteDown", White, -50, RGB(205, 205, 205) },
+    testing::Values(ShiftCase { "UpClampsGreen", Rgb(10, 250, 128), 10, Rgb(20, 255, 138) },
+        ShiftCase { "DownClampsRed", Rgb(10, 250, 128), -20, Rgb(0, 230, 108) },
+        ShiftCase { "WhiteDown", White, -50, Rgb(205, 205, 205) },
         ShiftCase { "ZeroClearsHighByte", static_cast<std::int32_t>(0x7F80FA0A), 0, 0x0080FA0A },
         ShiftCase { "ZeroClearsBit31", static_cast<std::int32_t>(0x8080FA0Au), 0, 0x0080FA0A },
-        ShiftCase { "FaceToLight", Face, 48, RGB(255, 255, 248) },
+        ShiftCase { "FaceToLight", Face, 48, Rgb(255, 255, 248) },
         // Past the classic 16-bit limits the sums stay exact and clamp.
-        ShiftCase { "HugeUp", RGB(1, 2, 3), 40000, White },
-        ShiftCase { "MaxUp", RGB(1, 2, 3), std::numeric_limits<std::int32_t>::max(), White },
+        ShiftCase { "HugeUp", Rgb(1, 2, 3), 40000, White },
+        ShiftCase { "MaxUp", Rgb(1, 2, 3), std::numeric_limits<std::int32_t>::max(), White },
         ShiftCase { "MinDown", White, std::numeric_limits<std::int32_t>::min(), 0 }),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ShiftColor, TwoShiftsClampInBetween)
 {
-    EXPECT_EQ(ShiftColor(ShiftColor(Face, 48), -32), RGB(223, 223, 216));
-    EXPECT_NE(ShiftColor(Face, 16), RGB(223, 223, 216));
+    EXPECT_EQ(ShiftColor(ShiftColor(Face, 48), -32), Rgb(223, 223, 216));
+    EXPECT_NE(ShiftColor(Face, 16), Rgb(223, 223, 216));
 }
 
 struct LightenCase
@@ -63,13 +63,13 @@ TEST_P(LightenColorTest, MixesWithWhiteRoundingDown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LightenColorTest,
-    testing::Values(LightenCase { "Black176", 0, 176, RGB(176, 176, 176) },
-        LightenCase { "Mixed128", RGB(100, 0, 255), 128, RGB(177, 128, 255) },
-        LightenCase { "GreyRoundsDown", RGB(128, 128, 128), 176, RGB(215, 215, 215) },
+    testing::Values(LightenCase { "Black176", 0, 176, Rgb(176, 176, 176) },
+        LightenCase { "Mixed128", Rgb(100, 0, 255), 128, Rgb(177, 128, 255) },
+        LightenCase { "GreyRoundsDown", Rgb(128, 128, 128), 176, Rgb(215, 215, 215) },
         LightenCase { "ZeroKeepsFace", Face, 0, Face },
-        LightenCase { "ZeroKeepsMixed", RGB(10, 250, 128), 0, RGB(10, 250, 128) },
+        LightenCase { "ZeroKeepsMixed", Rgb(10, 250, 128), 0, Rgb(10, 250, 128) },
         LightenCase { "ZeroKeepsBlack", 0, 0, 0 },
-        LightenCase { "FullIsWhite", RGB(1, 2, 3), 255, White }),
+        LightenCase { "FullIsWhite", Rgb(1, 2, 3), 255, White }),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(LightenColor, WhiteStaysWhiteForEveryAmount)
@@ -96,7 +96,9 @@ TEST(TranslateColor, ResolvesOnlySystemColours)
         { COLOR_BTNFACE, 0x010000 + 15 },
         { COLOR_3DDKSHADOW, 0x010000 + 21 },
         { static_cast<std::int32_t>(0x80000000u), 0x010000 },
-        { RGB(1, 2, 3), RGB(1, 2, 3) },
+        // Every bit but 31 is the index: 0x10F is not folded onto button face (15).
+        { static_cast<std::int32_t>(0x8000010Fu), 0x010000 + 0x10F },
+        { Rgb(1, 2, 3), Rgb(1, 2, 3) },
         { 0x7F010203, 0x7F010203 },
     };
     for (const auto& c : cases)
@@ -146,7 +148,7 @@ TEST(DrawRect, CoversFillOrFrame)
         { "inverted height", { 0, 3, W, 1 }, 0, none },
         { "one pixel frame", { 2, 1, 3, 2 }, 0, { "......", "..#...", "......", "......" } },
     };
-    constexpr std::int32_t Paint = RGB(9, 99, 199);
+    constexpr std::int32_t Paint = Rgb(9, 99, 199);
     for (const auto& c : cases) {
         FixedTextSurface surface(W, H);
         surface.SetBackColor(0);
@@ -163,7 +165,7 @@ TEST(DrawRect, TranslatesSystemColours)
     surface.SetBackColor(0);
     surface.Clear();
     DrawRect(surface, 0, 0, 3, 3, COLOR_3DDKSHADOW, 1, platform::ClassicSysColors::Instance());
-    EXPECT_EQ(surface.GetPixel(1, 1), RGB(64, 64, 64));
+    EXPECT_EQ(surface.GetPixel(1, 1), Rgb(64, 64, 64));
 }
 
 } // namespace

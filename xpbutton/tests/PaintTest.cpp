@@ -13,18 +13,18 @@ using platform::Rect;
 
 constexpr std::int32_t W = 75;
 constexpr std::int32_t H = 20;
-constexpr std::int32_t Face = RGB(212, 208, 200);
-constexpr std::int32_t White = RGB(255, 255, 255);
-constexpr std::int32_t Black = RGB(0, 0, 0);
-constexpr std::int32_t Highlight = RGB(10, 36, 106);
-constexpr std::int32_t ButtonShadow = RGB(128, 128, 128);
-constexpr std::int32_t DarkShadow = RGB(64, 64, 64);
+constexpr std::int32_t Face = Rgb(212, 208, 200);
+constexpr std::int32_t White = Rgb(255, 255, 255);
+constexpr std::int32_t Black = Rgb(0, 0, 0);
+constexpr std::int32_t Highlight = Rgb(10, 36, 106);
+constexpr std::int32_t ButtonShadow = Rgb(128, 128, 128);
+constexpr std::int32_t DarkShadow = Rgb(64, 64, 64);
 // Enabled style 3's inner corner pixel: halfway between the face and the dark frame.
-constexpr std::int32_t Corner = RGB(138, 136, 132);
+constexpr std::int32_t Corner = Rgb(138, 136, 132);
 
 constexpr std::int32_t Grey(std::int32_t v)
 {
-    return RGB(v, v, v);
+    return Rgb(v, v, v);
 }
 
 // Stored settings of a face test: no caption and no focus rectangle, so that only the face shows.
@@ -84,7 +84,7 @@ TEST(Draw3DBorder, StylesAndStates)
 
 TEST(DrawFlatStyle, StatesOfStyle2)
 {
-    const std::int32_t pale = RGB(179, 187, 208); // LightenColor(highlight, 176)
+    const std::int32_t pale = Rgb(179, 187, 208); // LightenColor(highlight, 176)
     const std::int32_t grey = Grey(176);
     const struct
     {
@@ -145,17 +145,17 @@ TEST(DrawXPStyle, GradientPressedRunsUpFromTheBottom)
     Button b(W, H, FaceOnly(3));
     b.Host.Surface.Forget();
     b.Press();
-    const std::int32_t base = RGB(223, 223, 216);
+    const std::int32_t base = Rgb(223, 223, 216);
     const struct
     {
         std::int32_t Row, Delta;
     } rows[] = { { 19, -1 }, { 18, -2 }, { 17, -4 }, { 16, -5 }, { 0, -25 } };
     for (const auto& r : rows)
         EXPECT_EQ(RowLine(b, r.Row), ShiftColor(base, r.Delta)) << "row " << r.Row;
-    EXPECT_EQ(RowLine(b, 0), RGB(198, 198, 191));
+    EXPECT_EQ(RowLine(b, 0), Rgb(198, 198, 191));
     // Rows 19 and 0 lie under the frame; the ones between show.
-    EXPECT_EQ(b.Pixel(30, 18), RGB(221, 221, 214));
-    EXPECT_EQ(b.Pixel(30, 16), RGB(218, 218, 211));
+    EXPECT_EQ(b.Pixel(30, 18), Rgb(221, 221, 214));
+    EXPECT_EQ(b.Pixel(30, 16), Rgb(218, 218, 211));
     EXPECT_EQ(b.Pixel(30, 0), DarkShadow);
     EXPECT_EQ(b.Pixel(30, 2), ShiftColor(base, -22)); // no ring while pressed
     ExpectCorners(b, Corner, "pressed");
@@ -175,7 +175,7 @@ TEST(DrawXPStyle, GradientStepIsSinglePrecision)
     } cases[] = {
         { "at rest, H 12, row 9", 12, false, 9, Grey(218) }, // -37.4999986, not -37.5
         { "at rest, H 44, row 11", 44, false, 11, Grey(243) }, // -12.4999999, not -12.5000000001
-        { "pressed, H 22, row 11", 22, true, 11, RGB(211, 211, 204) },
+        { "pressed, H 22, row 11", 22, true, 11, Rgb(211, 211, 204) },
     };
     for (const auto& c : cases) {
         Button b(W, c.Height, FaceOnly(3));
@@ -189,11 +189,11 @@ TEST(DrawXPStyle, Disabled)
 {
     Button b(W, H, FaceOnly(3));
     b.Control.SetEnabledCtrl(False);
-    EXPECT_EQ(b.Pixel(30, 10), RGB(231, 231, 224));
-    EXPECT_EQ(b.Pixel(2, 2), RGB(231, 231, 224));
+    EXPECT_EQ(b.Pixel(30, 10), Rgb(231, 231, 224));
+    EXPECT_EQ(b.Pixel(2, 2), Rgb(231, 231, 224));
     for (const auto& [x, y] : { std::pair { 30, 0 }, { 30, H - 1 }, { 0, 10 }, { W - 1, 10 } })
-        EXPECT_EQ(b.Pixel(x, y), RGB(171, 171, 164)) << x << "," << y;
-    ExpectCorners(b, RGB(183, 183, 176), "disabled");
+        EXPECT_EQ(b.Pixel(x, y), Rgb(171, 171, 164)) << x << "," << y;
+    ExpectCorners(b, Rgb(183, 183, 176), "disabled");
 }
 
 struct RingCase
@@ -207,9 +207,9 @@ struct RingCase
 
 TEST(DrawXPStyle, InnerRing)
 {
-    const std::int32_t hover = RGB(225, 153, 71);
-    const std::int32_t pressed = RGB(140, 170, 230);
-    const std::int32_t mine = RGB(0, 128, 0);
+    const std::int32_t hover = Rgb(225, 153, 71);
+    const std::int32_t pressed = Rgb(140, 170, 230);
+    const std::int32_t mine = Rgb(0, 128, 0);
     const RingCase cases[] = {
         { "hovered, default colours", FaceOnly(3), true, hover, hover, pressed },
         { "focused, default colours", FaceOnly(3), false, pressed, hover, pressed },
@@ -252,21 +252,21 @@ TEST(DrawXPStyle, HoverRingLiteralColours)
 {
     Button b(W, H, FaceOnly(3));
     b.MoveOver();
-    EXPECT_EQ(b.Pixel(1, 10), RGB(225, 153, 71));
-    EXPECT_EQ(b.Pixel(30, H - 2), RGB(185, 113, 31));
-    EXPECT_EQ(b.Pixel(30, 1), RGB(255, 243, 161));
-    EXPECT_EQ(b.Pixel(30, 2), RGB(255, 188, 106));
-    EXPECT_EQ(b.Pixel(2, 10), RGB(245, 173, 91));
+    EXPECT_EQ(b.Pixel(1, 10), Rgb(225, 153, 71));
+    EXPECT_EQ(b.Pixel(30, H - 2), Rgb(185, 113, 31));
+    EXPECT_EQ(b.Pixel(30, 1), Rgb(255, 243, 161));
+    EXPECT_EQ(b.Pixel(30, 2), Rgb(255, 188, 106));
+    EXPECT_EQ(b.Pixel(2, 10), Rgb(245, 173, 91));
 }
 
 TEST(DrawXPStyle, DefaultColoursAreStoredForTheNextSave)
 {
-    Button b(W, H, { { u"ButtonStyle", 3 }, { u"XPColor_Hover", RGB(1, 2, 3) } });
+    Button b(W, H, { { u"ButtonStyle", 3 }, { u"XPColor_Hover", Rgb(1, 2, 3) } });
     MemoryPropertyBag saved;
     b.Control.WriteProperties(saved);
     ASSERT_NE(saved.Find(u"XPColor_Hover"), nullptr);
-    EXPECT_EQ(*saved.Find(u"XPColor_Hover"), platform::PropertyValue(RGB(225, 153, 71)));
-    EXPECT_EQ(*saved.Find(u"XPColor_Pressed"), platform::PropertyValue(RGB(140, 170, 230)));
+    EXPECT_EQ(*saved.Find(u"XPColor_Hover"), platform::PropertyValue(Rgb(225, 153, 71)));
+    EXPECT_EQ(*saved.Find(u"XPColor_Pressed"), platform::PropertyValue(Rgb(140, 170, 230)));
 }
 
 TEST(DrawXPStyle, OtherStylesLeaveTheColoursAlone)
@@ -284,7 +284,7 @@ platform::PicturePtr Icon16(std::uint32_t argb = 0xFF00C000u)
 // Caption and picture side by side (position 1): the press offsets of each.
 TEST(Refresh, PressOffsets)
 {
-    const std::int32_t green = RGB(0, 192, 0);
+    const std::int32_t green = Rgb(0, 192, 0);
     const struct
     {
         const char* Name;
@@ -331,7 +331,7 @@ TEST(Refresh, PressOffsets)
 TEST(DrawCaption, DisabledIsEngraved)
 {
     Button b(W, H, { { u"Caption", u"Go" }, { u"ButtonStyle", 1 } });
-    b.Host.Surface.SetForeColor(RGB(1, 2, 3));
+    b.Host.Surface.SetForeColor(Rgb(1, 2, 3));
     b.Host.Surface.Forget();
     b.Control.SetEnabledCtrl(False);
 
@@ -346,7 +346,7 @@ TEST(DrawCaption, DisabledIsEngraved)
     EXPECT_EQ(draws[1].In, c);
     EXPECT_EQ(draws[1].TextColor, ButtonShadow);
     EXPECT_EQ(draws[1].Flags, 0x15u);
-    EXPECT_EQ(b.Host.Surface.TextColor(), RGB(1, 2, 3));
+    EXPECT_EQ(b.Host.Surface.TextColor(), Rgb(1, 2, 3));
     // The shadow lies over the light copy, which shows only along its right and bottom edges.
     EXPECT_EQ(b.Pixel(c.Left, c.Top), ButtonShadow);
     EXPECT_EQ(b.Pixel(c.Right - 1, c.Bottom - 1), ButtonShadow);
@@ -371,8 +371,8 @@ platform::PicturePtr Bitmap16()
 
 TEST(DrawPicture, BitmapTopLeftColourIsTransparent)
 {
-    const std::int32_t magenta = RGB(255, 0, 255);
-    const std::int32_t dark = RGB(0x20, 0x40, 0x60);
+    const std::int32_t magenta = Rgb(255, 0, 255);
+    const std::int32_t dark = Rgb(0x20, 0x40, 0x60);
     const struct
     {
         const char* Name;
@@ -380,7 +380,7 @@ TEST(DrawPicture, BitmapTopLeftColourIsTransparent)
         std::int32_t MaskColor;
         std::int32_t Border, ReadBack;
     } cases[] = {
-        { "mask from the bitmap", 0, RGB(9, 9, 9), Face, magenta },
+        { "mask from the bitmap", 0, Rgb(9, 9, 9), Face, magenta },
         { "own mask colour", -1, dark, magenta, dark },
     };
     for (const auto& c : cases) {

@@ -1,0 +1,1 @@
+passgen_test(ColorValueTest SOURCES ${CMAKE_CURRENT_LIST_DIR}/ColorValueTest.cpp LIBS passgen::platform)
