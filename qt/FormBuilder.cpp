@@ -66,13 +66,7 @@ int FormBuilder::TwipsToPixels(std::int32_t twips, double dpi)
 
 QFont FormBuilder::MakeFont(const FontDesign& f)
 {
-    QFont font(InstalledFamily(Q(f.Face), QFontDatabase::families()));
-    font.setPointSizeF(f.Points);
-    font.setBold(f.Bold);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
+    return DesignFont(InstalledFamily(Q(f.Face), QFontDatabase::families()), f.Points, f.Bold);
 }
 
 QRect FormBuilder::PixelRect(const TwipsRect& r, const QWidget& window) const

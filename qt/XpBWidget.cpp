@@ -1,5 +1,6 @@
 #include "qt/XpBWidget.h"
 
+#include "qt/Fonts.h"
 #include "qt/XpBAccessible.h"
 
 #include <QApplication>
@@ -233,10 +234,7 @@ XpBWidget::XpBWidget(const QString& displayName, QWidget* parent)
     // The surface covers every pixel.
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    surface_.SetFont(font);
+    surface_.SetFont(DesignFont(QStringLiteral("Tahoma"), 8.25, true));
     surface_.SetShowNow([this] { repaint(); });
     UpdateSurfaceColors();
     SyncSurfaces();
