@@ -3,12 +3,13 @@
 #include "platform/MemoryPropertyBag.h"
 #include "qt/DesignColor.h"
 #include "qt/Fonts.h"
+#include "qt/FrameWidget.h"
 #include "qt/Pictures.h"
 #include "qt/ShapeWidget.h"
+#include "qt/StrikeLabel.h"
 #include "qt/XpBWidget.h"
 
 #include <QFontDatabase>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -180,7 +181,7 @@ QWidget* FormBuilder::BuildControl(
         break;
     }
     case ControlKind::Label: {
-        auto* label = new QLabel(&parent);
+        auto* label = new StrikeLabel(&parent);
         label->setTextFormat(Qt::PlainText);
         label->setText(Q(c.Caption));
         label->setFocusPolicy(Qt::NoFocus);
@@ -235,7 +236,7 @@ QWidget* FormBuilder::BuildControl(
         break;
     }
     case ControlKind::Frame: {
-        auto* frame = new QGroupBox(Q(c.Caption), &parent);
+        auto* frame = new FrameWidget(Q(c.Caption), colors_, &parent);
         frame->setFocusPolicy(Qt::NoFocus);
         if (c.ForeColor)
             SetRole(*frame, QPalette::WindowText, DesignColor(*c.ForeColor, colors_));
