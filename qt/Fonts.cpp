@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QStandardPaths>
 
 #include <array>
@@ -101,17 +100,4 @@ QFont DesignFont(const QString& family, double points, bool bold)
 bool DrawsFromStrikes(const QFont& font)
 {
     return font.styleStrategy() & QFont::NoAntialias;
-}
-
-double ClassicAverageCharWidth(const QFontMetricsF& metrics)
-{
-    // Weights per thousand letters of English text, 'a' to 'z', then the blank.
-    static constexpr std::array<int, 27> weights { 64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35,
-        20, 56, 56, 17, 4, 49, 56, 71, 31, 10, 18, 3, 18, 2, 166 };
-    double sum = 0;
-    for (std::size_t i = 0; i < weights.size(); ++i) {
-        const QChar c = i < 26 ? QChar(u'a' + static_cast<char16_t>(i)) : QChar(u' ');
-        sum += weights[i] * metrics.horizontalAdvance(c);
-    }
-    return sum / 1000;
 }

@@ -26,9 +26,3 @@ QFont DesignFont(const QString& family, double points, bool bold);
 
 // Whether a font draws from bitmap strikes (see DesignFont).
 bool DrawsFromStrikes(const QFont& font);
-
-// The average character width as the classic system measures it for text margins: the
-// letter-frequency weighted mean of the advances of 'a'..'z' and the blank. Qt's own average
-// (the font table's mean over every glyph, Cyrillic and symbols included) is far wider for Tahoma
-// Bold and pushed the buttons' pictures off their faces.
-double ClassicAverageCharWidth(const QFontMetricsF& metrics);

@@ -183,12 +183,14 @@ std::int32_t QtSurface::DrawTextEx(const std::u16string& text, platform::Rect& r
     // Strikes are set at the design size and scaled by whole pixels, so their sizes are the
     // design size's times the ratio.
     const QFontMetricsF metrics(font_, strikes ? &designSizeDevice_ : &metricsDevice_);
-    const double averageChar = strikes ? std::round(ClassicAverageCharWidth(metrics)) * dpr_
-                                       : ClassicAverageCharWidth(metrics) * dpr_;
-    const auto leftMargin
-        = static_cast<std::int64_t>(std::lround(params.iLeftMargin * averageChar));
+    // The margins count pixels of the design scale, as the classic text layout applies them: the
+    // design's captions fit their buttons only so ("Установки" fills its 62-pixel content to the
+    // pixel, and one average character width a side would push "Копировать"'s picture past the
+    // border with any measure of that width).
+    const double marginUnit = dpr_;
+    const auto leftMargin = static_cast<std::int64_t>(std::lround(params.iLeftMargin * marginUnit));
     const auto rightMargin
-        = static_cast<std::int64_t>(std::lround(params.iRightMargin * averageChar));
+        = static_cast<std::int64_t>(std::lround(params.iRightMargin * marginUnit));
     const auto lineHeight = static_cast<std::int64_t>(Ceil(metrics.height() * dpr_));
     const auto paragraphs = Paragraphs(text);
 
@@ -247,7 +249,7 @@ std::int32_t QtSurface::DrawTextEx(const std::u16string& text, platform::Rect& r
                 AccessKeyIndex(lines[n].Marked), painter.pen().color(), dpr_);
             continue;
         }
-        const QRectF box(x / dpr_, y / dpr_, (lines[n].Width + 2 * averageChar) / dpr_,
+        const QRectF box(x / dpr_, y / dpr_, (lines[n].Width + metrics.maxWidth() * dpr_) / dpr_,
             static_cast<double>(lineHeight) / dpr_);
         painter.drawText(box,
             Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine
