@@ -1,8 +1,10 @@
 #include "qt/StrikeText.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
@@ -71,28 +73,52 @@ void DrawStrikeText(QPainter& painter, const QFont& font, QPointF topLeft, const
     const StrikeLayout layout = LayOutStrikeText(metrics, text);
     if (layout.Width <= 0)
         return;
-    // Set at the design size with no device pixel ratio, so that the strikes are used.
+    // One glyph run with the layout's positions: far cheaper than a drawText per letter.
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+    const auto paint = [&](QPainter& p, QPointF origin) {
+        p.save();
+        p.setFont(font);
+        p.setPen(colour);
+        const QPointF baseline = origin + QPointF(0, metrics.ascent());
+        if (glyphs.size() == text.size()) {
+            QList<QPointF> positions;
+            positions.reserve(text.size());
+            for (int x : layout.X)
+                positions.append(baseline + QPointF(x, 0));
+            QGlyphRun run;
+            run.setRawFont(raw);
+            run.setGlyphIndexes(glyphs);
+            run.setPositions(positions);
+            p.drawGlyphRun(QPointF(0, 0), run);
+        } else {
+            // Surrogate pairs: no glyph per code unit.
+            for (int i = 0; i < text.size(); ++i)
+                p.drawText(baseline + QPointF(layout.X[static_cast<std::size_t>(i)], 0), text[i]);
+        }
+        if (accessKey >= 0 && accessKey < text.size()) {
+            const QPointF at = baseline
+                + QPointF(layout.X[static_cast<std::size_t>(accessKey)], metrics.underlinePos());
+            p.fillRect(QRectF(at, QSizeF(metrics.horizontalAdvance(text[accessKey]), 1)), colour);
+        }
+        p.restore();
+    };
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
+    if (ratio == 1) {
+        paint(painter, topLeft);
+        return;
+    }
+    // The strikes exist at the design size only: set the line there and repeat each pixel.
     QImage line(
         layout.Width + metrics.maxWidth(), metrics.height(), QImage::Format_ARGB32_Premultiplied);
     line.fill(Qt::transparent);
     {
         QPainter p(&line);
-        p.setFont(font);
-        p.setPen(colour);
-        for (int i = 0; i < text.size(); ++i)
-            p.drawText(QPoint(layout.X[static_cast<std::size_t>(i)], metrics.ascent()), text[i]);
-        if (accessKey >= 0 && accessKey < text.size()) {
-            const int x = layout.X[static_cast<std::size_t>(accessKey)];
-            const int y = metrics.ascent() + metrics.underlinePos();
-            p.fillRect(QRect(x, y, metrics.horizontalAdvance(text[accessKey]), 1), colour);
-        }
+        paint(p, QPointF(0, 0));
     }
-    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
-    if (ratio != 1) {
-        line = line.scaled(static_cast<int>(std::lround(line.width() * ratio)),
-            static_cast<int>(std::lround(line.height() * ratio)), Qt::IgnoreAspectRatio,
-            Qt::FastTransformation);
-        line.setDevicePixelRatio(ratio);
-    }
+    line = line.scaled(static_cast<int>(std::lround(line.width() * ratio)),
+        static_cast<int>(std::lround(line.height() * ratio)), Qt::IgnoreAspectRatio,
+        Qt::FastTransformation);
+    line.setDevicePixelRatio(ratio);
     painter.drawImage(topLeft, line);
 }
