@@ -249,4 +249,41 @@ TEST_F(DesignText, NoBoxCoversTheLineOfItsFrame)
     }
 }
 
+TEST_F(DesignText, TheAccessKeyIsUnderlinedBelowItsLetterOnly)
+{
+    const qreal ratio = Ratio();
+    const int scale = static_cast<int>(std::lround(ratio));
+    const QFont font = DesignFont(QStringLiteral("Tahoma"), 8.25, true);
+    const auto drawn = [&](const std::u16string& caption) {
+        QtSurface s;
+        s.SetColors(0, 0x00FFFFFF, colors_);
+        s.Resize(100 * scale, 20 * scale, ratio);
+        s.SetFont(font);
+        s.SetTextColor(0);
+        platform::TextParams params { 20, 1, 1, 1, 0 };
+        platform::Rect r { 0, 0, 100 * scale, 20 * scale };
+        s.DrawTextEx(caption, r, 0x415, params);
+        s.DrawTextEx(caption, r, 0x15, params);
+        return std::make_pair(s.Image().copy(), r);
+    };
+    const auto [marked, box] = drawn(u"&Выход");
+    const auto [plain, plainBox] = drawn(u"Выход");
+    ASSERT_EQ(box.Right, plainBox.Right);
+    const QImage designSize(1, 1, QImage::Format_RGB32);
+    const QFontMetrics metrics(font, &designSize);
+    const StrikeLayout layout = LayOutStrikeText(metrics, QStringLiteral("Выход"));
+    // The line starts a margin in, as wide as the first letter's advance.
+    const int left = (1 + layout.X[0]) * scale;
+    const int right = (1 + layout.X[1]) * scale;
+    int changed = 0;
+    for (int y = 0; y < marked.height(); ++y)
+        for (int x = 0; x < marked.width(); ++x)
+            if (marked.pixel(x, y) != plain.pixel(x, y)) {
+                ++changed;
+                EXPECT_TRUE(x >= left && x < right && y >= metrics.ascent() * scale)
+                    << "changed at " << x << ", " << y;
+            }
+    EXPECT_GT(changed, 0);
+}
+
 } // namespace
