@@ -2,6 +2,7 @@
 // surface, against painting a QPushButton of the same size into an image. The ratio of the two
 // is printed at the end (goal: at most 1).
 
+#include "qt/Fonts.h"
 #include "qt/QtSurface.h"
 #include "qt/QtSysColors.h"
 #include "qt/tests/SurfaceHost.h"
@@ -25,12 +26,10 @@ constexpr int Width = 368;
 constexpr int Height = 26;
 const char16_t* const Caption = u"&Генерировать";
 
+// The button's own font, from Tahoma's bitmap strikes where Wine's fonts are installed.
 QFont ButtonFont()
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    return font;
+    return DesignFont(QStringLiteral("Tahoma"), 8.25, true);
 }
 
 // A 16 x 16 icon: a filled disc on transparency.
@@ -124,6 +123,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    SetUpFonts();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

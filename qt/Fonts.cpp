@@ -81,3 +81,23 @@ QString InstalledFamily(const QString& face, const QStringList& installed)
     }
     return face;
 }
+
+QFont DesignFont(const QString& family, double points, bool bold)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    if (QFontInfo(font).family().compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) == 0) {
+        font.setStyleStrategy(QFont::NoAntialias);
+        font.setHintingPreference(QFont::PreferFullHinting);
+    }
+    return font;
+}
+
+bool DrawsFromStrikes(const QFont& font)
+{
+    return font.styleStrategy() & QFont::NoAntialias;
+}

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
+
+class QFontMetricsF;
 
 // Makes the design's faces findable, before any window is built: registers the Tahoma files of
 // Wine's fonts (installed where fontconfig does not look) and maps the faces the system lacks
@@ -15,3 +18,11 @@ QString ResolvedFamily(const QString& face, double points = 9, bool bold = false
 // families (QFontDatabase::families()), else its first installed stand-in, else the face itself.
 // Asking for an installed family spares Qt a fontconfig fallback search for every missing face.
 QString InstalledFamily(const QString& face, const QStringList& installed);
+
+// A design font as the classic system drew it. Tahoma (and what stands in with it) comes from
+// the face's embedded bitmap strikes: Qt uses them only without anti-aliasing, and takes the
+// strikes' whole-pixel advances only with full hinting. Other faces keep Qt's rendering.
+QFont DesignFont(const QString& family, double points, bool bold);
+
+// Whether a font draws from bitmap strikes (see DesignFont).
+bool DrawsFromStrikes(const QFont& font);

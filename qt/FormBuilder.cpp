@@ -4,12 +4,13 @@
 #include "platform/MemoryPropertyBag.h"
 #include "qt/DesignColor.h"
 #include "qt/Fonts.h"
+#include "qt/FrameWidget.h"
 #include "qt/Pictures.h"
 #include "qt/ShapeWidget.h"
+#include "qt/StrikeLabel.h"
 #include "qt/XpBWidget.h"
 
 #include <QFontDatabase>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,13 +71,7 @@ int FormBuilder::TwipsToPixels(std::int32_t twips, double dpi)
 
 QFont FormBuilder::MakeFont(const FontDesign& f)
 {
-    QFont font(InstalledFamily(Q(f.Face), QFontDatabase::families()));
-    font.setPointSizeF(f.Points);
-    font.setBold(f.Bold);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
+    return DesignFont(InstalledFamily(Q(f.Face), QFontDatabase::families()), f.Points, f.Bold);
 }
 
 QRect FormBuilder::PixelRect(const TwipsRect& r, const QWidget& window) const
@@ -190,7 +185,7 @@ QWidget* FormBuilder::BuildControl(
         break;
     }
     case ControlKind::Label: {
-        auto* label = new QLabel(&parent);
+        auto* label = new StrikeLabel(&parent);
         label->setTextFormat(Qt::PlainText);
         label->setText(Q(c.Caption));
         label->setFocusPolicy(Qt::NoFocus);
@@ -245,7 +240,7 @@ QWidget* FormBuilder::BuildControl(
         break;
     }
     case ControlKind::Frame: {
-        auto* frame = new QGroupBox(Q(c.Caption), &parent);
+        auto* frame = new FrameWidget(Q(c.Caption), colors_, &parent);
         frame->setFocusPolicy(Qt::NoFocus);
         if (c.ForeColor)
             SetRole(*frame, QPalette::WindowText, DesignColor(*c.ForeColor, colors_));

@@ -1,5 +1,8 @@
 #include "qt/QtSurface.h"
 
+#include "qt/Fonts.h"
+#include "qt/StrikeText.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -29,10 +32,25 @@ QString MarkedText(const std::vector<QChar>& chars, const std::vector<bool>& key
     return marked;
 }
 
+// Position in the shown text of the character that a lone '&' marks, or -1.
+int AccessKeyIndex(const QString& marked)
+{
+    int shown = 0;
+    for (int i = 0; i < marked.size(); ++i, ++shown) {
+        if (marked[i] != u'&')
+            continue;
+        if (i + 1 < marked.size() && marked[i + 1] != u'&')
+            return shown;
+        ++i;
+    }
+    return -1;
+}
+
 } // namespace
 
 QtSurface::QtSurface()
     : metricsDevice_(1, 1, QImage::Format_RGB32)
+    , designSizeDevice_(1, 1, QImage::Format_RGB32)
 { }
 
 void QtSurface::Resize(int width, int height, qreal devicePixelRatio)
@@ -89,9 +107,15 @@ std::vector<std::vector<QtSurface::ShownChar>> QtSurface::Paragraphs(const std::
     return paragraphs;
 }
 
+double QtSurface::LineWidth(const QString& shown) const
+{
+    if (DrawsFromStrikes(font_))
+        return LayOutStrikeText(QFontMetrics(font_, &designSizeDevice_), shown).Width * dpr_;
+    return QFontMetricsF(font_, &metricsDevice_).horizontalAdvance(shown) * dpr_;
+}
+
 std::vector<QtSurface::TextLine> QtSurface::Break(
-    const std::vector<std::vector<ShownChar>>& paragraphs, double available,
-    const QFontMetricsF& metrics) const
+    const std::vector<std::vector<ShownChar>>& paragraphs, double available) const
 {
     std::vector<TextLine> lines;
     for (const auto& paragraph : paragraphs) {
@@ -103,7 +127,7 @@ std::vector<QtSurface::TextLine> QtSurface::Break(
             QString shown;
             for (std::size_t i = 0; i < n; ++i)
                 shown += chars[i];
-            return metrics.horizontalAdvance(shown) * dpr_;
+            return LineWidth(shown);
         };
         const auto finishLine = [&](std::size_t n) {
             std::size_t end = n;
@@ -116,8 +140,7 @@ std::vector<QtSurface::TextLine> QtSurface::Break(
             QString shown;
             for (QChar c : lineChars)
                 shown += c;
-            lines.push_back({ shown, MarkedText(lineChars, lineKeys),
-                metrics.horizontalAdvance(shown) * dpr_ });
+            lines.push_back({ shown, MarkedText(lineChars, lineKeys), LineWidth(shown) });
             // The blanks at the break belong to neither line.
             std::size_t next = n;
             chars.erase(chars.begin(), chars.begin() + static_cast<std::ptrdiff_t>(next));
@@ -156,18 +179,24 @@ std::vector<QtSurface::TextLine> QtSurface::Break(
 std::int32_t QtSurface::DrawTextEx(const std::u16string& text, platform::Rect& r,
     std::uint32_t flags, platform::TextParams& params)
 {
-    const QFontMetricsF metrics(font_, &metricsDevice_);
-    const double averageChar = metrics.averageCharWidth() * dpr_;
-    const auto leftMargin
-        = static_cast<std::int64_t>(std::lround(params.iLeftMargin * averageChar));
+    const bool strikes = DrawsFromStrikes(font_);
+    // Strikes are set at the design size and scaled by whole pixels, so their sizes are the
+    // design size's times the ratio.
+    const QFontMetricsF metrics(font_, strikes ? &designSizeDevice_ : &metricsDevice_);
+    // The margins count pixels of the design scale, as the classic text layout applies them: the
+    // design's captions fit their buttons only so ("Установки" fills its 62-pixel content to the
+    // pixel, and one average character width a side would push "Копировать"'s picture past the
+    // border with any measure of that width).
+    const double marginUnit = dpr_;
+    const auto leftMargin = static_cast<std::int64_t>(std::lround(params.iLeftMargin * marginUnit));
     const auto rightMargin
-        = static_cast<std::int64_t>(std::lround(params.iRightMargin * averageChar));
+        = static_cast<std::int64_t>(std::lround(params.iRightMargin * marginUnit));
     const auto lineHeight = static_cast<std::int64_t>(Ceil(metrics.height() * dpr_));
     const auto paragraphs = Paragraphs(text);
 
     double available
         = static_cast<double>(std::int64_t { r.Right } - r.Left - leftMargin - rightMargin);
-    std::vector<TextLine> lines = Break(paragraphs, available, metrics);
+    std::vector<TextLine> lines = Break(paragraphs, available);
     const auto widest = [&lines] {
         double w = 0;
         for (const TextLine& line : lines)
@@ -182,7 +211,7 @@ std::int32_t QtSurface::DrawTextEx(const std::u16string& text, platform::Rect& r
             const double settled = widest();
             if (settled <= available)
                 break;
-            std::vector<TextLine> again = Break(paragraphs, settled, metrics);
+            std::vector<TextLine> again = Break(paragraphs, settled);
             available = settled;
             if (again == lines)
                 break;
@@ -215,7 +244,12 @@ std::int32_t QtSurface::DrawTextEx(const std::u16string& text, platform::Rect& r
         const double x = left + (available - lines[n].Width) / 2;
         const double y
             = static_cast<double>(r.Top) + static_cast<double>(n) * static_cast<double>(lineHeight);
-        const QRectF box(x / dpr_, y / dpr_, (lines[n].Width + 2 * averageChar) / dpr_,
+        if (strikes) {
+            DrawStrikeText(painter, font_, QPointF(std::round(x) / dpr_, y / dpr_), lines[n].Shown,
+                AccessKeyIndex(lines[n].Marked), painter.pen().color(), dpr_);
+            continue;
+        }
+        const QRectF box(x / dpr_, y / dpr_, (lines[n].Width + metrics.maxWidth() * dpr_) / dpr_,
             static_cast<double>(lineHeight) / dpr_);
         painter.drawText(box,
             Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine

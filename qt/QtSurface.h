@@ -56,12 +56,16 @@ private:
     };
 
     static std::vector<std::vector<ShownChar>> Paragraphs(const std::u16string& text);
-    std::vector<TextLine> Break(const std::vector<std::vector<ShownChar>>& paragraphs,
-        double available, const QFontMetricsF& metrics) const;
+    std::vector<TextLine> Break(
+        const std::vector<std::vector<ShownChar>>& paragraphs, double available) const;
+    // Width of a line in device pixels.
+    double LineWidth(const QString& shown) const;
 
     QImage image_;
-    // Font metrics come from an image of the same resolution as the one painted on.
+    // Font metrics come from an image of the same resolution as the one painted on; a font drawn
+    // from bitmap strikes is measured at its design size (see DrawStrikeText).
     QImage metricsDevice_;
+    QImage designSizeDevice_;
     QFont font_;
     qreal dpr_ = 1;
 };

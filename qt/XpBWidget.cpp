@@ -1,6 +1,10 @@
 #include "qt/XpBWidget.h"
 
+<<<<<<< HEAD
 #include "platform/ColorValue.h"
+=======
+#include "qt/Fonts.h"
+>>>>>>> issue15
 #include "qt/XpBAccessible.h"
 
 #include <QApplication>
@@ -234,10 +238,7 @@ XpBWidget::XpBWidget(const QString& displayName, QWidget* parent)
     // The surface covers every pixel.
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    surface_.SetFont(font);
+    surface_.SetFont(DesignFont(QStringLiteral("Tahoma"), 8.25, true));
     surface_.SetShowNow([this] { repaint(); });
     UpdateSurfaceColors();
     SyncSurfaces();

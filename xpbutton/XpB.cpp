@@ -4,6 +4,8 @@
 #include "xpbutton/Layout.h"
 #include "xpbutton/XpBStyle.h"
 
+#include <unicode/uchar.h>
+
 #include <cstdlib>
 #include <string_view>
 #include <variant>
@@ -57,28 +59,12 @@ platform::PicturePtr ToPicture(const platform::PropertyValue& value)
     return nullptr;
 }
 
-// Lower case of the alphabets an access key can come from: Latin, Latin-1 and Cyrillic
-// (U+0400..U+04FF, with Ё and the letters of the other Cyrillic languages).
+// Simple lower case from the Unicode character database, for a letter of any alphabet.
 char16_t LowerCase(char16_t c)
 {
-    const auto shifted = [c](int by) { return static_cast<char16_t>(c + by); };
-    const bool even = c % 2 == 0;
-    if (c >= u'A' && c <= u'Z')
-        return shifted(0x20);
-    if (c >= 0x00C0 && c <= 0x00DE && c != 0x00D7)
-        return shifted(0x20);
-    if (c >= 0x0400 && c <= 0x040F) // Ѐ..Џ, Ё among them
-        return shifted(0x50);
-    if (c >= 0x0410 && c <= 0x042F)
-        return shifted(0x20);
-    if ((c >= 0x0460 && c <= 0x0481) || (c >= 0x048A && c <= 0x04BF)
-        || (c >= 0x04D0 && c <= 0x04FF))
-        return even ? shifted(1) : c;
-    if (c == 0x04C0) // palochka pairs with the last letter of its block
-        return 0x04CF;
-    if (c >= 0x04C1 && c <= 0x04CE)
-        return even ? c : shifted(1);
-    return c;
+    const UChar32 lower = u_tolower(static_cast<UChar32>(c));
+    // A lower case outside the basic plane cannot stand in one code unit; keep the key as it is.
+    return lower <= 0xFFFF ? static_cast<char16_t>(lower) : c;
 }
 
 } // namespace

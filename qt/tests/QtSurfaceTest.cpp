@@ -63,11 +63,8 @@ struct TextSurface
                 }
         return ink;
     }
-    double AverageChar() const
-    {
-        QImage device(1, 1, QImage::Format_RGB32);
-        return QFontMetricsF(TestFont(), &device).averageCharWidth() * Surface.DevicePixelRatio();
-    }
+    // A margin of one unit: a pixel of the design scale.
+    double Margin() const { return Surface.DevicePixelRatio(); }
 
     QtSurface Surface;
 };
@@ -116,7 +113,7 @@ TEST_P(MeasuredIsDrawn, InkFillsTheMeasuredBox)
     EXPECT_LE(ink->Right, box.Right);
     EXPECT_LE(ink->Bottom, box.Bottom);
     // The box is no larger than the ink and its margins.
-    const int margin = static_cast<int>(std::lround(t.AverageChar()));
+    const int margin = static_cast<int>(std::lround(t.Margin()));
     const int slack = 3 * scale;
     EXPECT_LE(ink->Left - box.Left, margin + slack);
     EXPECT_LE(box.Right - ink->Right, margin + slack);

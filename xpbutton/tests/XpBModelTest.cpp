@@ -423,7 +423,13 @@ INSTANTIATE_TEST_SUITE_P(Captions, XpBAccessKey,
         AccessKeyCase { "CyrillicZheBreve", u"&Ӂ", u"ӂ" },
         AccessKeyCase { "CyrillicPalochka", u"&Ӏ", u"ӏ" },
         AccessKeyCase { "CyrillicSchwa", u"&Ә", u"ә" }, AccessKeyCase { "LatinOne", u"&Été", u"é" },
-        AccessKeyCase { "MultiplicationSignHasNoCase", u"&×", u"×" }),
+        AccessKeyCase { "MultiplicationSignHasNoCase", u"&×", u"×" },
+        AccessKeyCase { "GreekSigma", u"&Σύνολο", u"σ" },
+        AccessKeyCase { "ArmenianAyb", u"&Աբ", u"ա" },
+        AccessKeyCase { "GeorgianMtavruli", u"&Ა", u"ა" },
+        AccessKeyCase { "LatinExtendedLStroke", u"&Łódź", u"ł" },
+        AccessKeyCase { "FullwidthLatin", u"&Ａ", u"ａ" },
+        AccessKeyCase { "CjkHasNoCase", u"&中", u"中" }),
     [](const testing::TestParamInfo<AccessKeyCase>& info) { return std::string(info.param.name); });
 
 TEST(XpBModel, CaptionWithoutKeyClearsAnEarlierKey)
