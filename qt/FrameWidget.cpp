@@ -3,7 +3,7 @@
 #include "qt/DesignColor.h"
 #include "qt/Fonts.h"
 #include "qt/StrikeText.h"
-#include "windows/FormDesign.h"
+#include "platform/ColorValue.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -14,8 +14,6 @@ namespace {
 constexpr int CaptionLeft = 8;
 // The line stops this far before and after the caption.
 constexpr int CaptionGap = 2;
-constexpr std::int32_t COLOR_BTNSHADOW = 16;
-constexpr std::int32_t COLOR_BTNHIGHLIGHT = 20;
 
 // Metrics as the caption is drawn: strikes at their design size.
 QFontMetrics CaptionMetrics(const QFont& font)
@@ -39,8 +37,8 @@ int FrameWidget::LineTop() const
 void FrameWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QColor shadow = DesignColor(SysColor(COLOR_BTNSHADOW), colors_);
-    const QColor light = DesignColor(SysColor(COLOR_BTNHIGHLIGHT), colors_);
+    const QColor shadow = DesignColor(platform::SysColor(platform::SysIndex::BtnShadow), colors_);
+    const QColor light = DesignColor(platform::SysColor(platform::SysIndex::BtnHighlight), colors_);
     const int top = LineTop();
     const int right = width() - 1;
     const int bottom = height() - 1;

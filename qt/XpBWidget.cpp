@@ -1,10 +1,7 @@
 #include "qt/XpBWidget.h"
 
-<<<<<<< HEAD
 #include "platform/ColorValue.h"
-=======
 #include "qt/Fonts.h"
->>>>>>> issue15
 #include "qt/XpBAccessible.h"
 
 #include <QApplication>
