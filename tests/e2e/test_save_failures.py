@@ -11,7 +11,15 @@ from harness import (MAIN_TITLE, SETUP_TITLE, Session, check, find_other_window,
                      message_text, start_program, wait_for)
 import layout  # noqa: E402
 
-RUSSIAN = {"LANG": "ru_RU.UTF-8", "LC_ALL": "ru_RU.UTF-8", "LANGUAGE": "ru"}
+
+
+def russian(s):
+    """The environment of a Russian user, with the locale generated for the session: the
+    machine need not have it."""
+    path = os.path.join(s.work, "locale")
+    os.mkdir(path)
+    s.run("localedef", "-i", "ru_RU", "-f", "UTF-8", os.path.join(path, "ru_RU.UTF-8"))
+    return {"LANG": "ru_RU.UTF-8", "LC_ALL": "ru_RU.UTF-8", "LANGUAGE": "ru", "LOCPATH": path}
 
 
 def dismiss(s, box, title):
@@ -46,7 +54,7 @@ def guard_and_special_files(program):
         os.symlink(device, simbols)
         os.mkfifo(excluds)
 
-        win = start_program(s, s.program, env=RUSSIAN)
+        win = start_program(s, s.program, env=russian(s))
         s.click(win, *layout.SETUP)
         dialog = s.find_window(SETUP_TITLE)
         s.click(dialog, *layout.N_PASS)
@@ -79,7 +87,7 @@ def directory_in_place(program):
     with Session(program, files={"excluds": b"0\r\n"}) as s:
         simbols = os.path.join(s.program_dir, "simbols")
         os.mkdir(simbols)
-        win = start_program(s, s.program, env=RUSSIAN)
+        win = start_program(s, s.program, env=russian(s))
         expect_save_failures(s, win, [simbols], "Это каталог")
         check(os.path.isdir(simbols), "the directory was replaced")
 
