@@ -24,6 +24,7 @@ bool SaveToFile(const std::u16string& text, const std::u16string& path, FileServ
 
 // The file's lines, joined by CR LF when JoinLines is 1, else put one after the other; the empty
 // text when no ordinary file stands at path. A failure to open or read shows which file, with the
-// platform's description, titled "Error", and returns what was read before it; *failed then becomes true.
+// platform's description, titled "Error", and returns what was read before it; *failed then
+// becomes true.
 std::u16string LoadFromFile(const std::u16string& path, std::uint8_t JoinLines,
     FileServices& services, bool* failed = nullptr);
