@@ -117,6 +117,21 @@ int WriteWhole(int fd, std::string_view bytes)
     return 0;
 }
 
+// Makes the rename itself last through a crash. The new file is complete and in place by now;
+// a failure here changes nothing the user could act on, so it goes unreported.
+void SyncDirectoryOf(const QByteArray& path)
+{
+    const int slash = path.lastIndexOf('/');
+    const QByteArray dir = slash < 0 ? QByteArray(".")
+        : slash == 0                 ? QByteArray("/")
+                                     : path.left(slash);
+    const int fd = open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    fsync(fd);
+    close(fd);
+}
+
 } // namespace
 
 bool QtFiles::IsInstalledCopy(const QString& programDir)
@@ -213,5 +228,6 @@ bool QtFiles::WriteAll(const std::u16string& path, std::string_view bytes, std::
         error = qt_error_string(failure).toStdU16String();
         return false;
     }
+    SyncDirectoryOf(target.path);
     return true;
 }
