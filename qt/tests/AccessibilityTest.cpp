@@ -6,9 +6,9 @@
 #include "qt/QtLocaleNumbers.h"
 #include "qt/QtSysColors.h"
 #include "qt/SetupDialog.h"
-#include "random/SodiumRandom.h"
 #include "qt/XpBAccessible.h"
 #include "qt/XpBWidget.h"
+#include "random/SodiumRandom.h"
 
 #include <QAccessible>
 #include <QLabel>
