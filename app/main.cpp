@@ -2,6 +2,7 @@
 #include "qt/Fonts.h"
 #include "qt/FormBuilder.h"
 #include "qt/MainWindow.h"
+#include "qt/ProcessSafety.h"
 #include "qt/QtClipboard.h"
 #include "qt/QtClock.h"
 #include "qt/QtEventLoop.h"
@@ -9,13 +10,16 @@
 #include "qt/QtLocaleNumbers.h"
 #include "qt/QtMessages.h"
 #include "qt/QtSysColors.h"
+#include "qt/Translations.h"
 #include "random/SodiumRandom.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    DisableCoreDumps();
     QApplication app(argc, argv);
+    InstallQtTranslations(app);
     QApplication::setApplicationName(QStringLiteral("passgen"));
     QApplication::setDesktopFileName(QStringLiteral("app.passgen.Passgen"));
     // Before any window: the design's faces must resolve when the first font is made.

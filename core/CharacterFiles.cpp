@@ -9,6 +9,21 @@ namespace {
 
 constexpr std::u16string_view kErrorTitle = u"Error";
 
+// Says which file failed and how, in the platform's words.
+void ReportFailure(std::u16string_view what, const std::u16string& path,
+    const std::u16string& error, FileServices& services)
+{
+    std::u16string text(what);
+    text += u" «" + path + u"»:\n" + error;
+    services.messages.Information(text, std::u16string(kErrorTitle));
+}
+
+void ReportReadFailure(
+    const std::u16string& path, const std::u16string& error, FileServices& services)
+{
+    ReportFailure(u"Не удалось прочитать файл", path, error, services);
+}
+
 // Large enough that a 100 MB file costs few virtual reads, small enough to stay in cache.
 constexpr std::size_t kChunkSize = std::size_t { 64 } * 1024;
 
@@ -21,7 +36,7 @@ bool SaveToFile(const std::u16string& text, const std::u16string& path, FileServ
     std::u16string error;
     if (services.files.WriteAll(path, bytes, error))
         return true;
-    services.messages.Information(error, std::u16string(kErrorTitle));
+    ReportFailure(u"Не удалось записать файл", path, error, services);
     return false;
 }
 
@@ -36,7 +51,7 @@ std::u16string LoadFromFile(
     std::u16string error;
     std::unique_ptr<platform::InputFile> file = services.files.OpenRead(path, error);
     if (!file) {
-        services.messages.Information(error, std::u16string(kErrorTitle));
+        ReportReadFailure(path, error, services);
         if (failed)
             *failed = true;
         return {};
@@ -62,7 +77,7 @@ std::u16string LoadFromFile(
         std::ptrdiff_t count = file->Read(chunk.data(), chunk.size(), error);
         if (count < 0) {
             // A line cut short by the failure was never read to its end: it is left out.
-            services.messages.Information(error, std::u16string(kErrorTitle));
+            ReportReadFailure(path, error, services);
             if (failed)
                 *failed = true;
             return result;

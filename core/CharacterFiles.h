@@ -17,13 +17,14 @@ struct FileServices
     platform::EventLoop& events;
 };
 
-// Stores text followed by CR LF, replacing the file atomically. On failure it shows the
-// platform's description in a message box titled "Error", leaves the old content whole and
-// returns false.
+// Stores text followed by CR LF, replacing the file atomically. On failure it shows which file
+// could not be written, with the platform's description, in a message box titled "Error", leaves
+// the old content whole and returns false.
 bool SaveToFile(const std::u16string& text, const std::u16string& path, FileServices& services);
 
 // The file's lines, joined by CR LF when JoinLines is 1, else put one after the other; the empty
-// text when no ordinary file stands at path. A failure to open or read shows the platform's
-// description titled "Error" and returns what was read before it; *failed then becomes true.
+// text when no ordinary file stands at path. A failure to open or read shows which file, with the
+// platform's description, titled "Error", and returns what was read before it; *failed then
+// becomes true.
 std::u16string LoadFromFile(const std::u16string& path, std::uint8_t JoinLines,
     FileServices& services, bool* failed = nullptr);

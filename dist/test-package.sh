@@ -16,6 +16,14 @@ expect usr/share/applications/app.passgen.Passgen.desktop
 expect usr/share/metainfo/app.passgen.Passgen.metainfo.xml
 for size in 16 32 48 64 128; do expect "usr/share/icons/hicolor/${size}x${size}/apps/passgen.png"; done
 expect usr/share/icons/hicolor/scalable/apps/passgen.svg
+expect usr/share/passgen/simbols
+expect usr/share/doc/passgen/copyright
+
+# Symbols only bloat the download; a stripped ELF says so.
+file -L "$scratch/root/usr/bin/passgen" | grep -q ', stripped' || { echo "usr/bin/passgen is not stripped"; fail=1; }
+desktop="$scratch/root/usr/share/applications/app.passgen.Passgen.desktop"
+# Docks group the window with its launcher by the window's class.
+grep -qx 'StartupWMClass=passgen' "$desktop" || { echo "the launcher names no StartupWMClass=passgen"; fail=1; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
@@ -26,7 +34,9 @@ if dpkg-deb -c "$deb" | grep -E -v ' \./usr/(bin|share)/' | grep -E -v ' \./$| \
     echo "files outside /usr/bin and /usr/share"; fail=1
 fi
 
-desktop-file-validate "$scratch/root/usr/share/applications/app.passgen.Passgen.desktop" || fail=1
+# Hints count too: each one is something a desktop shows wrongly (a launcher listed twice).
+validation=$(desktop-file-validate "$desktop" 2>&1) || fail=1
+[[ -z "$validation" ]] || { echo "$validation"; fail=1; }
 appstreamcli validate --no-net "$scratch/root/usr/share/metainfo/app.passgen.Passgen.metainfo.xml" || fail=1
 [[ $fail -eq 0 ]] && echo "package: 1 passed, 0 failed" || echo "package: 0 passed, 1 failed"
 exit $fail

@@ -25,18 +25,27 @@ class Files
 {
 public:
     virtual ~Files() = default;
-    // The directory that holds the character-set files: the program's own directory, or the
-    // user's configuration directory when the program's directory cannot be written.
+    // The directory the character-set files are written to: the program's own directory, or the
+    // user's configuration directory when the program's directory cannot be written or the
+    // program is an installed copy.
     virtual std::u16string DataDirectory() = 0;
     // dir and name joined by the platform's separator.
     virtual std::u16string Join(const std::u16string& dir, const std::u16string& name) = 0;
+    // Where the set of that name is read from at start-up. It differs from where it is written
+    // when the user has no copy of their own yet and the program brings one.
+    virtual std::u16string ReadPath(const std::u16string& name) { return WritePath(name); }
+    virtual std::u16string WritePath(const std::u16string& name)
+    {
+        return Join(DataDirectory(), name);
+    }
     // True when an ordinary, visible file stands at path (a directory does not count).
     virtual bool IsOrdinaryFile(const std::u16string& path) = 0;
     // Null on failure, with the platform's description in error.
     virtual std::unique_ptr<InputFile> OpenRead(const std::u16string& path, std::u16string& error)
         = 0;
-    // Replaces the whole content of path atomically: on failure the old content stays whole
-    // and error holds the platform's description.
+    // Replaces the whole content of path atomically, where a regular file or nothing stands
+    // (also at the end of a link): on failure the old content stays whole and error holds the
+    // platform's description.
     virtual bool WriteAll(const std::u16string& path, std::string_view bytes, std::u16string& error)
         = 0;
 };

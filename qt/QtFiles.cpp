@@ -4,10 +4,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+// The installed layout's folder of shipped files, seen from its bin/.
+constexpr const char* kSharedFromBin = "/../share/passgen";
 
 QString ToQString(const std::u16string& text)
 {
@@ -43,23 +53,125 @@ private:
     QFile file_;
 };
 
+// Where a save puts its file, or why it may not.
+struct SaveTarget
+{
+    QByteArray path;
+    std::optional<mode_t> mode; // of the file it replaces
+    QString error;
+};
+
+// Only a regular file, or nothing, is replaced; a link to a regular file is followed, so that the
+// link stays and its file takes the text. Anything else (a directory, a device, a FIFO, a socket,
+// a broken link) is left alone.
+SaveTarget FindSaveTarget(const QByteArray& path)
+{
+    SaveTarget target { path, std::nullopt, {} };
+    struct stat status;
+    if (lstat(path.constData(), &status) != 0) {
+        if (errno != ENOENT)
+            target.error = qt_error_string(errno);
+        return target;
+    }
+    if (S_ISLNK(status.st_mode)) {
+        char* resolved = realpath(path.constData(), nullptr);
+        if (!resolved || stat(resolved, &status) != 0) {
+            target.error = qt_error_string(errno);
+            std::free(resolved);
+            return target;
+        }
+        target.path = resolved;
+        std::free(resolved);
+    }
+    if (S_ISDIR(status.st_mode))
+        target.error = qt_error_string(EISDIR);
+    else if (!S_ISREG(status.st_mode))
+        target.error = QStringLiteral("это не обычный файл (устройство, канал или сокет)");
+    else
+        target.mode = status.st_mode & 07777;
+    return target;
+}
+
+mode_t CurrentUmask()
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+
+// 0, or the errno of the write that failed.
+int WriteWhole(int fd, std::string_view bytes)
+{
+    const char* next = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t count = write(fd, next, left);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        next += count;
+        left -= static_cast<std::size_t>(count);
+    }
+    return 0;
+}
+
+// Makes the rename itself last through a crash. The new file is complete and in place by now;
+// a failure here changes nothing the user could act on, so it goes unreported.
+void SyncDirectoryOf(const QByteArray& path)
+{
+    const int slash = path.lastIndexOf('/');
+    const QByteArray dir = slash < 0 ? QByteArray(".")
+        : slash == 0                 ? QByteArray("/")
+                                     : path.left(slash);
+    const int fd = open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    fsync(fd);
+    close(fd);
+}
+
 } // namespace
+
+bool QtFiles::IsInstalledCopy(const QString& programDir)
+{
+    return QDir(programDir).dirName() == QLatin1String("bin")
+        && QFileInfo(programDir + QLatin1String(kSharedFromBin) + QLatin1String("/simbols"))
+               .isFile();
+}
 
 QString QtFiles::DataDirectoryFor(const QString& programDir)
 {
     const QFileInfo program(programDir);
-    if (program.isDir() && program.isWritable())
+    if (program.isDir() && program.isWritable() && !IsInstalledCopy(programDir))
         return programDir;
-    // A system-wide install: the files live with the user instead.
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     if (config.isEmpty() || !QDir().mkpath(config))
         return programDir;
     return config;
 }
 
+QString QtFiles::ReadPathFor(const QString& programDir, const QString& name)
+{
+    const QString written = DataDirectoryFor(programDir) + '/' + name;
+    if (written == programDir + '/' + name || QFileInfo(written).isFile())
+        return written;
+    if (IsInstalledCopy(programDir)) {
+        const QString shipped = programDir + QLatin1String(kSharedFromBin) + '/' + name;
+        return QFileInfo(shipped).isFile() ? shipped : written;
+    }
+    return programDir + '/' + name;
+}
+
 std::u16string QtFiles::DataDirectory()
 {
     return DataDirectoryFor(QCoreApplication::applicationDirPath()).toStdU16String();
+}
+
+std::u16string QtFiles::ReadPath(const std::u16string& name)
+{
+    return ReadPathFor(QCoreApplication::applicationDirPath(), ToQString(name)).toStdU16String();
 }
 
 std::u16string QtFiles::Join(const std::u16string& dir, const std::u16string& name)
@@ -85,29 +197,37 @@ std::unique_ptr<platform::InputFile> QtFiles::OpenRead(
 
 bool QtFiles::WriteAll(const std::u16string& path, std::string_view bytes, std::u16string& error)
 {
-    QSaveFile file(ToQString(path));
-    // Unbuffered: a failure that only came when commit flushed the buffer goes unnoticed by
-    // QSaveFile, which then puts a truncated file in place of the old one (a full disk).
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        error = file.errorString().toStdU16String();
+    const QByteArray name = QFile::encodeName(ToQString(path));
+    const SaveTarget target = FindSaveTarget(name);
+    if (!target.error.isEmpty()) {
+        error = target.error.toStdU16String();
         return false;
     }
-    // A short write carries no description of its cause; writing on at that place gives one.
-    const char* next = bytes.data();
-    auto left = static_cast<qint64>(bytes.size());
-    while (left > 0) {
-        const qint64 count = file.write(next, left);
-        if (count <= 0) {
-            error = file.errorString().toStdU16String();
-            file.cancelWriting();
-            return false;
-        }
-        next += count;
-        left -= count;
-    }
-    if (!file.commit()) {
-        error = file.errorString().toStdU16String();
+    // Beside the target, so that the rename stays on one file system and is atomic.
+    QByteArray temporary = target.path + ".XXXXXX";
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = qt_error_string(errno).toStdU16String();
         return false;
     }
+    if (target.mode)
+        fchmod(fd, *target.mode);
+    else
+        fchmod(fd, 0666 & ~CurrentUmask());
+
+    int failure = WriteWhole(fd, bytes);
+    if (failure == 0 && fsync(fd) != 0)
+        failure = errno;
+    // A close can report a write the kernel only now failed to complete (NFS, a full quota).
+    if (close(fd) != 0 && failure == 0)
+        failure = errno;
+    if (failure == 0 && rename(temporary.constData(), target.path.constData()) != 0)
+        failure = errno;
+    if (failure != 0) {
+        unlink(temporary.constData());
+        error = qt_error_string(failure).toStdU16String();
+        return false;
+    }
+    SyncDirectoryOf(target.path);
     return true;
 }

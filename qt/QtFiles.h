@@ -5,19 +5,29 @@
 #include <QString>
 
 // The character-set files on the local file system. Saves go through a temporary file beside the
-// target that replaces it only when complete.
+// target that replaces it only when written, synced and closed.
 class QtFiles final : public platform::Files
 {
 public:
     std::u16string DataDirectory() override;
     std::u16string Join(const std::u16string& dir, const std::u16string& name) override;
+    std::u16string ReadPath(const std::u16string& name) override;
     bool IsOrdinaryFile(const std::u16string& path) override;
     std::unique_ptr<platform::InputFile> OpenRead(
         const std::u16string& path, std::u16string& error) override;
     bool WriteAll(
         const std::u16string& path, std::string_view bytes, std::u16string& error) override;
 
-    // programDir when it is a directory that can be written; otherwise the user's configuration
-    // directory for this application, created when missing (programDir when there is none).
+    // True for the layout an install makes: programDir is a bin/ beside share/passgen/ with the
+    // default set in it. Such a copy keeps the user's sets with the user, even when it could
+    // write its own folder (root's run of a packaged copy).
+    static bool IsInstalledCopy(const QString& programDir);
+    // programDir when it is a directory that can be written and no installed copy; otherwise
+    // the user's configuration directory for this application, created when missing (programDir
+    // when there is none).
     static QString DataDirectoryFor(const QString& programDir);
+    // Where the set name is read from: where it is written, unless the user has no copy there
+    // yet and the program brings one (beside a read-only portable copy, or the default set of an
+    // installed copy).
+    static QString ReadPathFor(const QString& programDir, const QString& name);
 };

@@ -8,5 +8,7 @@ void QtMessages::Information(const std::u16string& text, const std::u16string& t
         QString::fromStdU16String(text), QMessageBox::Ok, parent_);
     // Plain text: a file error may contain characters that look like markup.
     box.setTextFormat(Qt::PlainText);
+    // A file error is something to look up or pass on: its text can be selected and copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
 }

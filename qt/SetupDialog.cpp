@@ -1,5 +1,6 @@
 #include "qt/SetupDialog.h"
 
+#include "qt/CodePageGuard.h"
 #include "windows/frmSetup.h"
 
 #include <QKeyEvent>
@@ -25,6 +26,22 @@ std::u16string FromEditor(const QPlainTextEdit& edit)
     return s.toStdU16String();
 }
 
+// True when the editor gives text back unchanged: each line break is CR LF, and no character
+// stands that the editor would read as one.
+bool SurvivesTheEditor(std::u16string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n'))
+            return false;
+        if (c == u'\n' && (i == 0 || text[i - 1] != u'\r'))
+            return false;
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 SetupDialog::SetupDialog(platform::LocaleNumbers& numbers, SetInfo setInfo,
@@ -39,6 +56,9 @@ SetupDialog::SetupDialog(platform::LocaleNumbers& numbers, SetInfo setInfo,
     setModal(true);
     logic_ = std::make_unique<frmSetup>(*this, numbers, std::move(setInfo));
     logic_->Form_Load();
+    // After Load: what the program puts in came from the files and needs no check.
+    RefuseUnencodable(Field(SetupField::txtSim), codePage_);
+    RefuseUnencodable(Field(SetupField::txtIskl), codePage_);
 }
 
 SetupDialog::~SetupDialog() = default;
@@ -69,17 +89,24 @@ QWidget* SetupDialog::Field(SetupField field) const
 std::u16string SetupDialog::Text(SetupField field) const
 {
     QWidget* w = Field(field);
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+        if (givenSim_ && !edit->document()->isModified())
+            return *givenSim_;
         return FromEditor(*edit);
+    }
     return qobject_cast<QLineEdit*>(w)->text().toStdU16String();
 }
 
 void SetupDialog::SetText(SetupField field, const std::u16string& text)
 {
     QWidget* w = Field(field);
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         edit->setPlainText(ToEditor(text));
-    else
+        edit->document()->setModified(false);
+        givenSim_.reset();
+        if (!SurvivesTheEditor(text))
+            givenSim_ = text;
+    } else
         qobject_cast<QLineEdit*>(w)->setText(QString::fromStdU16String(text));
 }
 

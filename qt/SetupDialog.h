@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Cp1251.h"
 #include "platform/LocaleNumbers.h"
 #include "platform/SysColors.h"
 #include "qt/FormBuilder.h"
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class frmSetup;
@@ -43,6 +45,12 @@ protected:
 private:
     QWidget* Field(SetupField field) const;
 
+    // The set files' code page: the set fields refuse what it cannot hold.
+    const platform::Cp1251 codePage_;
     BuiltForm form_;
     std::unique_ptr<frmSetup> logic_;
+    // Simbols as the dialog was given it, kept only when the editor cannot give it back as it
+    // came (a lone LF or CR becomes a line break, CR LF to the logic): while the user has not
+    // edited the text, this is what the field holds.
+    std::optional<std::u16string> givenSim_;
 };

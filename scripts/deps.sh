@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs when they are missing: with apt-get as root,
 # otherwise it prints the install line and fails.
-# Usage: scripts/deps.sh run|test|bench|fuzz|package ...
+# Usage: scripts/deps.sh run|test|bench|fuzz|lint ...
 set -euo pipefail
 
 declare -A sets
-sets[run]="cmake make g++ pkg-config qt6-base-dev libgl-dev libsodium-dev libicu-dev fonts-wine fonts-dejavu-core fonts-liberation2"
-sets[test]="${sets[run]} googletest libgtest-dev libgmock-dev xvfb xauth xdotool xclip openbox x11-utils x11-apps imagemagick python3 dpkg-dev file appstream desktop-file-utils"
+sets[run]="cmake make g++ pkg-config qt6-base-dev libgl-dev libsodium-dev libicu-dev fonts-wine fonts-dejavu-core fonts-liberation2 qt6-translations-l10n"
+sets[test]="${sets[run]} googletest libgtest-dev libgmock-dev xvfb xauth xdotool xclip openbox x11-utils x11-apps imagemagick python3 dpkg-dev file appstream desktop-file-utils locales libc-l10n"
 sets[bench]="${sets[test]} libbenchmark-dev hyperfine pwgen time libxcb1-dev libxcb-damage0-dev"
 sets[fuzz]="${sets[test]} clang libclang-rt-14-dev"
+# The format check needs the very version of .clang-format's dialect: Debian 12's clang-format 14.
+sets[lint]="clang-format clang-tidy python3"
 
 wanted=()
 for task in "$@"; do

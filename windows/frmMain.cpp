@@ -1,5 +1,6 @@
 #include "windows/frmMain.h"
 
+#include "core/PasswordPool.h"
 #include "core/PasswordStrength.h"
 #include "windows/StrengthText.h"
 
@@ -12,14 +13,17 @@ frmMain::frmMain(MainView& view, MainServices services)
     : view_(view)
     , services_(std::move(services))
     , fileServices_ { services_.files, services_.codePage, services_.messages, services_.events }
-    , generatorServices_ { services_.messages, services_.random, services_.clock,
-        services_.OpenSetup }
+    , generatorServices_ { services_.messages, services_.random, services_.clock, [this] {
+                              guardOpened_ = true;
+                              if (services_.OpenSetup)
+                                  services_.OpenSetup();
+                          } }
 { }
 
 std::u16string frmMain::Load(SetFile& file, std::uint8_t JoinLines)
 {
     bool failed = false;
-    std::u16string text = LoadFromFile(file.path, JoinLines, fileServices_, &failed);
+    std::u16string text = LoadFromFile(file.readPath, JoinLines, fileServices_, &failed);
     file.partial.reset();
     if (failed)
         file.partial = text;
@@ -32,15 +36,16 @@ void frmMain::Save(const SetFile& file, const std::u16string& text)
     // once the user has stored a different text.
     if (file.partial && *file.partial == text)
         return;
-    SaveToFile(text, file.path, fileServices_);
+    SaveToFile(text, file.writePath, fileServices_);
 }
 
 void frmMain::Form_Load()
 {
-    // Kept for Unload, so that the sets go back where they came from.
-    const std::u16string dir = services_.files.DataDirectory();
-    simbols_.path = services_.files.Join(dir, u"simbols");
-    excluds_.path = services_.files.Join(dir, u"excluds");
+    // Fixed here for Unload: a set first read from a shipped copy is written to the user's.
+    simbols_.readPath = services_.files.ReadPath(u"simbols");
+    simbols_.writePath = services_.files.WritePath(u"simbols");
+    excluds_.readPath = services_.files.ReadPath(u"excluds");
+    excluds_.writePath = services_.files.WritePath(u"excluds");
 
     PassSettings.Simbols = Load(simbols_, 1);
     PassSettings.Excluds = Load(excluds_, 0);
@@ -72,8 +77,13 @@ void frmMain::xpGenerate_Click()
     // Built once for all passes: a 100 MB set would otherwise be filtered 999 times.
     PassPool pool;
     for (std::int32_t i = 0; i < passes; ++i) {
+        guardOpened_ = false;
         view_.SetPassText(GeneratePassword(generatorServices_, pool));
         xpAdd_Click();
+        // One guard per press: a user who closed its dialog without a usable set would meet it
+        // again on every remaining pass, up to 999 times.
+        if (guardOpened_ && BuildPool(PassSettings.Simbols, PassSettings.Excluds).empty())
+            return;
     }
 }
 

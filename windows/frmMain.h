@@ -56,10 +56,12 @@ public:
     void ShowInfo(const std::u16string& infoLine);
 
 private:
-    // One character-set file and, when its load failed, the part that was read.
+    // One character-set file: where it is read from and written to and, when its load failed,
+    // the part that was read.
     struct SetFile
     {
-        std::u16string path;
+        std::u16string readPath;
+        std::u16string writePath;
         std::optional<std::u16string> partial;
     };
 
@@ -72,6 +74,8 @@ private:
     GeneratorServices generatorServices_;
     SetFile simbols_;
     SetFile excluds_;
+    // Set when the generator's empty-set guard has opened the settings dialog.
+    bool guardOpened_ = false;
     bool loaded_ = false;
     bool unloaded_ = false;
 };

@@ -104,7 +104,8 @@ TEST_F(CharacterFiles, OpenFailureIsShownAndGivesEmptyText)
     EXPECT_EQ(Load(1, &failed), u"");
     EXPECT_TRUE(failed);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, u"Permission denied");
+    EXPECT_EQ(
+        messages.shown[0].text, u"Не удалось прочитать файл «" + kPath + u"»:\nPermission denied");
     EXPECT_EQ(messages.shown[0].title, u"Error");
 }
 
@@ -127,7 +128,8 @@ TEST_P(ReadFailureCases, KeepsTheLinesReadAndShowsTheError)
     EXPECT_EQ(Load(1, &failed), GetParam().joined);
     EXPECT_TRUE(failed);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, u"Input/output error");
+    EXPECT_EQ(
+        messages.shown[0].text, u"Не удалось прочитать файл «" + kPath + u"»:\nInput/output error");
     EXPECT_EQ(messages.shown[0].title, u"Error");
 }
 
@@ -172,7 +174,8 @@ TEST_F(CharacterFiles, FailedSaveKeepsOldContentAndIsShown)
     EXPECT_FALSE(SaveToFile(u"new", kPath, services));
     EXPECT_EQ(files.files[kPath], "old\r\n");
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, u"No space left on device");
+    EXPECT_EQ(messages.shown[0].text,
+        u"Не удалось записать файл «" + kPath + u"»:\nNo space left on device");
     EXPECT_EQ(messages.shown[0].title, u"Error");
 }
 

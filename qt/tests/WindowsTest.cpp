@@ -315,8 +315,9 @@ TEST_P(SimbolsRoundTripTest, OkStoresTheSetExactlyAsLoaded)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, SimbolsRoundTripTest,
-    testing::Values(
-        u"", u"ab", u"ab\r\ncd", u"\r\n", u"a\r\n\r\nb\r\n", u"a\u00A0b c", u"АБВ\tгд"));
+    testing::Values(u"", u"ab", u"ab\r\ncd", u"\r\n", u"a\r\n\r\nb\r\n", u"a\u00A0b c", u"АБВ\tгд",
+        // The editor makes a line break of a lone LF or CR; unedited, the set comes back whole.
+        u"a\nb", u"a\rb\r\nc\n"));
 
 class MainWindowTest : public testing::Test
 {

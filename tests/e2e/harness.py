@@ -282,3 +282,71 @@ class Session:
     def read_file(self, name):
         with open(os.path.join(self.program_dir, name), "rb") as f:
             return f.read()
+
+
+# --- Helpers for other layouts and users ---------------------------------------------------------
+
+NOBODY = 65534  # an ordinary user without a home of its own
+
+
+def build_root(start):
+    """The build tree above start: the folder that holds CMakeCache.txt."""
+    path = os.path.abspath(start)
+    while not os.path.exists(os.path.join(path, "CMakeCache.txt")):
+        parent = os.path.dirname(path)
+        check(parent != path, "no build tree above " + start)
+        path = parent
+    return path
+
+
+def start_program(session, program, uid=None, home=None, env=None):
+    """Starts program (not the session's copy), as uid when given, with its own home; returns its
+    main window once mapped. The session's folders are opened to uid, the home is made its own."""
+    run_env = dict(session.env, **(env or {}))
+    args = [program]
+    if home:
+        os.makedirs(os.path.join(home, ".config"), exist_ok=True)
+        run_env["HOME"] = home
+        run_env["XDG_CONFIG_HOME"] = os.path.join(home, ".config")
+    if uid is not None:
+        os.chmod(session.work, 0o755)
+        if home:
+            for top, dirs, files in os.walk(home):
+                for name in [top] + [os.path.join(top, n) for n in dirs + files]:
+                    os.chown(name, uid, uid)
+        args = ["setpriv", "--reuid=%d" % uid, "--regid=%d" % uid, "--clear-groups"] + args
+    session.app = session._spawn(args, env=run_env, cwd=home or session.work,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    return session.find_window(MAIN_TITLE)
+
+
+def find_other_window(session, title, exclude, timeout=TIMEOUT):
+    """A visible window named title other than those in exclude (a message box that shares the
+    main window's caption); None when none comes within timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        out = session.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % title,
+                          check_ok=False).split()
+        others = [int(w) for w in out if int(w) not in exclude]
+        if others:
+            return others[0]
+        if time.monotonic() > deadline:
+            return None
+        time.sleep(0.1)
+
+
+def message_text(session, window):
+    """What a message box says, copied as a user does: a click into its text (the first line,
+    right of the icon), select all, copy."""
+    subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], env=session.env,
+                   timeout=TIMEOUT)
+    session.activate(window)
+    session.click(window, 70, 18)
+    session.key("ctrl+a", "ctrl+c")
+    return wait_for("the message's text on the clipboard", session.clipboard)
+
+
+def window_class(session, window):
+    """The window's WM_CLASS as (instance, class)."""
+    out = session.run("xprop", "-id", str(window), "WM_CLASS")
+    return tuple(re.findall(r'"([^"]*)"', out))

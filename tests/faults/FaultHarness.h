@@ -98,7 +98,7 @@ inline bool WriteBytes(const QString& path, const std::string& bytes)
 }
 
 // Everything under dir, by relative name: each file's bytes, each link's target, each
-// directory. Two equal snapshots mean nothing was changed, added or left behind.
+// directory and special file. Two equal snapshots mean nothing was changed, added or left behind.
 inline std::map<QString, std::string> Snapshot(const QString& dir)
 {
     std::map<QString, std::string> entries;
@@ -112,6 +112,8 @@ inline std::map<QString, std::string> Snapshot(const QString& dir)
             entries[name] = "link -> " + info.symLinkTarget().toStdString();
         else if (info.isDir())
             entries[name] = "directory";
+        else if (!info.isFile())
+            entries[name] = "special file"; // a FIFO would block a read
         else
             entries[name] = ReadBytes(path);
     }

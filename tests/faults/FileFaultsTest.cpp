@@ -2,6 +2,7 @@
 // failing under it. Each case checks that the sets the user had are whole on disk afterwards,
 // that the program said what failed, and counts the bytes lost.
 
+#include "FailingSync.h"
 #include "FaultHarness.h"
 #include "FaultyFiles.h"
 #include "PermissionBitsEnforced.h"
@@ -120,6 +121,8 @@ public:
     // Ends every fault, so that the checks see the files as they are.
     void Lift()
     {
+        FailingSync::FailSync(0);
+        FailingSync::FailCloseAfterSync(0);
         permissionBits.reset();
         if (smallDisk)
             smallDisk->LiftLimit();
@@ -342,7 +345,28 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveFaults,
         SaveFault {
             "NoSpaceLeft", OldFilesOnASmallDisk, LeaveRoom(0), kNewSimbols, kOldExcluds, 2, {} },
         SaveFault { "LessRoomThanTheNewSet", OldFilesOnASmallDisk,
-            LeaveRoom(std::size_t { 16 } * 1024), kNewSimbols, u"new excluds", 1, { "excluds" } }),
+            LeaveRoom(std::size_t { 16 } * 1024), kNewSimbols, u"new excluds", 1, { "excluds" } },
+        // Written whole, but the disk never confirms it: the save failed and must say so.
+        SaveFault { "SyncFails", OldFiles,
+            [](FileFaults&) {
+                FailingSync::FailSync(EIO);
+                return std::string("injected fsync failure (EIO)");
+            },
+            kNewSimbols, u"new excluds", 2, {} },
+        SaveFault { "CloseFails", OldFiles,
+            [](FileFaults&) {
+                FailingSync::FailCloseAfterSync(EDQUOT);
+                return std::string("injected close failure (EDQUOT)");
+            },
+            kNewSimbols, u"new excluds", 2, {} },
+        // A FIFO or device at a set's path loads as no file, and is no file to replace either.
+        SaveFault { "FifoStandsAtExcluds",
+            [](FileFaults& f) {
+                f.Put("simbols", kOldSimbols);
+                ASSERT_EQ(mkfifo(QFile::encodeName(f.Path("excluds")).constData(), 0644), 0);
+            },
+            [](FileFaults&) { return std::string("real FIFO"); }, kNewSimbols, u"new excluds", 1,
+            { "simbols" } }),
     [](const testing::TestParamInfo<SaveFault>& info) { return std::string(info.param.name); });
 
 } // namespace

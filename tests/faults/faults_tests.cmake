@@ -1,7 +1,8 @@
 # The real file layer under failing file systems, and a save killed part way.
 set(faults_dir ${CMAKE_CURRENT_LIST_DIR})
 
-passgen_test(FileFaultsTest QT SOURCES ${faults_dir}/FileFaultsTest.cpp LIBS passgen::qt
+passgen_test(FileFaultsTest QT SOURCES ${faults_dir}/FileFaultsTest.cpp ${faults_dir}/FailingSync.cpp
+  LIBS passgen::qt
   LABELS faults)
 
 add_executable(faults_saver ${faults_dir}/KilledSaveHelper.cpp)

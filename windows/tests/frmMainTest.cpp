@@ -27,7 +27,12 @@ public:
     std::set<std::u16string> failWrite;
     std::vector<std::u16string> writes; // every write attempted, in order
 
+    std::u16string shippedSimbols; // where simbols is read from when set
     std::u16string DataDirectory() override { return u"data"; }
+    std::u16string ReadPath(const std::u16string& name) override
+    {
+        return name == u"simbols" && !shippedSimbols.empty() ? shippedSimbols : WritePath(name);
+    }
     std::u16string Join(const std::u16string& dir, const std::u16string& name) override
     {
         return dir + u"/" + name;
@@ -253,6 +258,20 @@ TEST_F(MainFixture, LoadJoinsSimbolsLinesAndRunsExcludsLinesTogether)
     EXPECT_EQ(Show(PassSettings.Excluds), "xy");
 }
 
+TEST_F(MainFixture, ASetReadFromAShippedCopyIsWrittenToTheUsersOwn)
+{
+    files_.shippedSimbols = u"share/simbols";
+    files_.files[u"share/simbols"] = "abc\r\n";
+
+    form_.Form_Load();
+    EXPECT_EQ(Show(PassSettings.Simbols), "abc");
+    form_.Form_Unload();
+
+    EXPECT_EQ(files_.writes, (std::vector<std::u16string> { u"data/simbols", u"data/excluds" }));
+    EXPECT_EQ(files_.files[u"share/simbols"], "abc\r\n");
+    EXPECT_EQ(files_.files[u"data/simbols"], "abc\r\n");
+}
+
 // The tooltip follows every new info line, from the settings as they stand then.
 TEST_F(MainFixture, InfoTipGivesTheStrengthOfTheCurrentSettings)
 {
@@ -315,18 +334,28 @@ TEST_F(MainFixture, GenerateEmptiesTheBoxEvenWhenNothingIsGenerated)
     EXPECT_EQ(setupOpened_, 1);
 }
 
-TEST_F(MainFixture, GuardOpensSetupOnEveryPassAndThePassCountStays)
+// The guard's dialog closed with no usable set ends the press: 999 passes would otherwise show it
+// 999 times, with no way out but to kill the program and lose the session's sets.
+TEST_F(MainFixture, GuardShowsOncePerPressWhenTheSetStaysUnusable)
 {
-    form_.Form_Load();
-    PassSettings.NPass = 3;
-    onSetup_ = [] { PassSettings.NPass = 10; };
+    const std::pair<std::u16string, std::u16string> unusable[]
+        = { { u"", u"" }, { u"ab", u"ab" }, { u"\r\n\t", u"" } };
+    for (const auto& [simbols, excluds] : unusable) {
+        form_.Form_Load();
+        PassSettings.NPass = 999;
+        PassSettings.Simbols = simbols;
+        PassSettings.Excluds = excluds;
+        setupOpened_ = 0;
+        messages_.shown.clear();
+        onSetup_ = [] { PassSettings.NPass = 10; };
 
-    form_.xpGenerate_Click();
+        form_.xpGenerate_Click();
 
-    EXPECT_EQ(setupOpened_, 3);
-    EXPECT_EQ(messages_.shown.size(), 3u);
-    EXPECT_TRUE(view_.items.empty());
-    EXPECT_TRUE(view_.pass.empty());
+        EXPECT_EQ(setupOpened_, 1) << Show(simbols);
+        EXPECT_EQ(messages_.shown.size(), 1u) << Show(simbols);
+        EXPECT_TRUE(view_.items.empty());
+        EXPECT_TRUE(view_.pass.empty());
+    }
 }
 
 TEST_F(MainFixture, SymbolsGivenByTheGuardServeTheRemainingPasses)

@@ -1,0 +1,88 @@
+#include "qt/CodePageGuard.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+// text less what the code page cannot hold; the refused characters go to refused. A line break
+// of the multi-line editor is a line end in the file, never a character of its own.
+QString Encodable(const QString& text, const platform::CodePage& codePage, QString& refused)
+{
+    const std::string bytes = codePage.Encode(text.toStdU16String());
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        // Encode gives one byte per code unit, '?' for those it cannot hold.
+        const bool lineBreak = c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+        if (bytes[static_cast<std::size_t>(i)] != '?' || c == u'?' || lineBreak)
+            kept += c;
+        else if (refused.size() < 20 && !refused.contains(c))
+            refused += c;
+    }
+    return kept;
+}
+
+void SayRefused(QWidget* field, const QString& refused)
+{
+    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())),
+        QStringLiteral("Не принято: «%1». Файл набора хранит только символы кодировки "
+                       "Windows-1251.")
+            .arg(refused),
+        field);
+}
+
+void Guard(QLineEdit* edit, const platform::CodePage& codePage)
+{
+    // textEdited comes of the user's changes only; the program's own setText passes untouched.
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, &codePage](const QString& text) {
+        QString refused;
+        const QString kept = Encodable(text, codePage, refused);
+        if (refused.isEmpty())
+            return;
+        const int cursor = edit->cursorPosition();
+        QString before;
+        const int removedBefore
+            = static_cast<int>(cursor - Encodable(text.left(cursor), codePage, before).size());
+        edit->setText(kept);
+        edit->setCursorPosition(cursor - removedBefore);
+        SayRefused(edit, refused);
+    });
+}
+
+void Guard(QPlainTextEdit* edit, const platform::CodePage& codePage)
+{
+    QTextDocument* document = edit->document();
+    QObject::connect(document, &QTextDocument::contentsChange, edit,
+        [edit, document, &codePage](int position, int, int added) {
+            if (added <= 0)
+                return;
+            QTextCursor range(document);
+            range.setPosition(position);
+            range.setPosition(std::min(position + added, document->characterCount() - 1),
+                QTextCursor::KeepAnchor);
+            QString refused;
+            const QString kept = Encodable(range.selectedText(), codePage, refused);
+            if (refused.isEmpty())
+                return;
+            // Replacing the range raises this notification again, with nothing left to refuse.
+            range.insertText(kept);
+            SayRefused(edit, refused);
+        });
+}
+
+} // namespace
+
+void RefuseUnencodable(QWidget* field, const platform::CodePage& codePage)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(field))
+        Guard(line, codePage);
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(field))
+        Guard(text, codePage);
+}

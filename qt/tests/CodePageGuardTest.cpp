@@ -1,0 +1,113 @@
+// The set fields refuse what the set files' code page cannot hold, typed or pasted, and say so.
+
+#include "qt/CodePageGuard.h"
+#include "platform/Cp1251.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PasteCase
+{
+    const char* name;
+    QString pasted;
+    QString kept;
+};
+
+class Guarded : public testing::TestWithParam<PasteCase>
+{
+protected:
+    void SetUp() override { QToolTip::hideText(); }
+    void TearDown() override { QGuiApplication::clipboard()->clear(); }
+
+    // Puts "xy" in place, the cursor between the two, then pastes there.
+    template <typename Edit> void PasteBetween(Edit& edit)
+    {
+        edit.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+        QGuiApplication::clipboard()->setText(GetParam().pasted);
+        edit.setFocus();
+        QTest::keyClicks(&edit, QStringLiteral("xy"));
+        QTest::keyClick(&edit, Qt::Key_Left);
+        edit.paste();
+    }
+
+    void ExpectToldWhenRefused()
+    {
+        const bool refused = GetParam().pasted != GetParam().kept;
+        EXPECT_EQ(QToolTip::isVisible(), refused);
+        if (refused)
+            EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Windows-1251")))
+                << QToolTip::text().toStdString();
+    }
+
+    platform::Cp1251 codePage;
+};
+
+TEST_P(Guarded, LineFieldKeepsWhatTheFileCanHold)
+{
+    QLineEdit edit;
+    RefuseUnencodable(&edit, codePage);
+    PasteBetween(edit);
+    EXPECT_EQ(edit.text(), 'x' + GetParam().kept + 'y');
+    EXPECT_EQ(edit.cursorPosition(), 1 + GetParam().kept.size()) << "the cursor after the paste";
+    ExpectToldWhenRefused();
+}
+
+TEST_P(Guarded, MultiLineFieldKeepsWhatTheFileCanHold)
+{
+    QPlainTextEdit edit;
+    RefuseUnencodable(&edit, codePage);
+    PasteBetween(edit);
+    QString kept = GetParam().kept;
+    EXPECT_EQ(edit.toPlainText(), 'x' + kept.replace(QChar::ParagraphSeparator, u'\n') + 'y');
+    ExpectToldWhenRefused();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pastes, Guarded,
+    testing::Values(PasteCase { "Cyrillic", QStringLiteral("Ёжик№"), QStringLiteral("Ёжик№") },
+        PasteCase { "QuestionMarkItself", QStringLiteral("a?b"), QStringLiteral("a?b") },
+        PasteCase { "CheckMark", QString::fromUtf16(u"a\u2713b"), QStringLiteral("ab") },
+        // Both halves of a surrogate pair go.
+        PasteCase { "Emoji", QString::fromUtf16(u"\U0001F511k"), QStringLiteral("k") },
+        PasteCase { "Greek", QString::fromUtf16(u"αβγ"), QString() }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GuardedLines, APastedTextKeepsItsLineBreaks)
+{
+    platform::Cp1251 codePage;
+    QPlainTextEdit edit;
+    edit.setPlainText(QStringLiteral("x"));
+    RefuseUnencodable(&edit, codePage);
+    edit.moveCursor(QTextCursor::End);
+    edit.insertPlainText(QString::fromUtf16(u"a\n✓b\nc"));
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("xa\nb\nc"));
+    EXPECT_EQ(edit.document()->blockCount(), 3);
+}
+
+TEST(GuardedTyping, ARefusedKeyLeavesTheTextAsItWas)
+{
+    platform::Cp1251 codePage;
+    QLineEdit edit;
+    RefuseUnencodable(&edit, codePage);
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    edit.setFocus();
+    QTest::keyClicks(&edit, QStringLiteral("ab"));
+    // Non-Latin text is sent as an event with its text: keyClicks asserts on it.
+    QTest::sendKeyEvent(
+        QTest::KeyAction::Click, &edit, Qt::Key_unknown, QString::fromUtf16(u"€"), Qt::NoModifier);
+    QTest::sendKeyEvent(
+        QTest::KeyAction::Click, &edit, Qt::Key_unknown, QString::fromUtf16(u"ω"), Qt::NoModifier);
+    EXPECT_EQ(edit.text(), QString::fromUtf16(u"ab€"));
+    EXPECT_TRUE(QToolTip::isVisible());
+}
+
+} // namespace
