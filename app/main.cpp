@@ -9,6 +9,7 @@
 #include "qt/QtLocaleNumbers.h"
 #include "qt/QtMessages.h"
 #include "qt/QtSysColors.h"
+#include "qt/SessionEnd.h"
 #include "random/SodiumRandom.h"
 
 #include <QApplication>
@@ -38,5 +39,10 @@ int main(int argc, char** argv)
     messages.SetParent(&window);
     FormBuilder::CentreOnScreen(window);
     window.show();
+    const SessionEnd sessionEnd(window, [&](bool withoutDisplay) {
+        if (withoutDisplay)
+            messages.ToStandardError();
+        window.Unload();
+    });
     return app.exec();
 }
