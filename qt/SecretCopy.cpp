@@ -44,9 +44,14 @@ void SecretCopy::Copy() const
 void SecretCopy::ShowMenu(QLineEdit& edit, const QPoint& global)
 {
     QMenu* menu = edit.createStandardContextMenu();
-    if (QAction* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"))) {
-        QObject::disconnect(copy, &QAction::triggered, nullptr, nullptr);
-        connect(copy, &QAction::triggered, this, &SecretCopy::Copy);
+    // The menu's Copy is known by its caption (translated as Qt translates it), before the tab
+    // that leads to its key.
+    const QString caption = QLineEdit::tr("&Copy");
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) != caption)
+            continue;
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, &SecretCopy::Copy);
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(global);
