@@ -2,6 +2,7 @@
 user meets them. A second X client of the test's own (xev, a plain window that reports the
 presses it receives) stands beside the program."""
 
+import contextlib
 import os
 import re
 import signal
@@ -45,6 +46,16 @@ class Recorder:
         wait_for("%d presses in the other window %s" % (count, what), lambda: self.presses >= count, timeout=5)
         time.sleep(0.3)
         check(self.presses == count, "the other window got %d presses %s, not %d" % (self.presses, what, count))
+
+
+@contextlib.contextmanager
+def running(program):
+    """The program on its own display with the set "ab", closed by its close box at the end."""
+    with Session(program, files={"simbols": b"ab"}) as s:
+        win = s.start()
+        yield s, win
+        s.close_window(win)
+        s.wait_exit()
 
 
 def move(s, window, x, y):
@@ -108,8 +119,7 @@ def set_in_dialog(s, win, field, text):
 
 
 def test_capture_leaves_other_programs_their_clicks(program):
-    with Session(program, files={"simbols": b"ab"}) as s:
-        win = s.start()
+    with running(program) as (s, win):
         other = Recorder(s)
         s.activate(win)
 
@@ -141,13 +151,10 @@ def test_capture_leaves_other_programs_their_clicks(program):
         time.sleep(0.2)
         s.key("ctrl+c")
         check(wait_for("the clipboard", s.clipboard) == kept[0], "the click on the list selected no item")
-        s.close_window(win)
-        s.wait_exit()
 
 
 def test_release_over_another_button_clicks_neither(program):
-    with Session(program, files={"simbols": b"ab"}) as s:
-        win = s.start()
+    with running(program) as (s, win):
         s.click(win, *layout.GENERATE)
         s.click(win, *layout.ADD)
         s.click(win, *layout.GENERATE)
@@ -171,13 +178,10 @@ def test_release_over_another_button_clicks_neither(program):
         s.click(win, *layout.DELETE)
         s.click(win, *layout.DELETE)
         check(copied_list(s, win) == before[1:], "two Deletes after one choice left %r" % copied_list(s, win))
-        s.close_window(win)
-        s.wait_exit()
 
 
 def test_held_space_clicks_once_under_load(program):
-    with Session(program, files={"simbols": b"ab"}) as s:
-        win = s.start()
+    with running(program) as (s, win):
         set_in_dialog(s, win, layout.N_PASS, "2")
         s.click(win, *layout.GENERATE)  # the focus, the pointer over it, two passwords
         check(len(copied_list(s, win)) == 2, "one Generate makes two passwords")
@@ -194,13 +198,10 @@ def test_held_space_clicks_once_under_load(program):
                 proc.wait()
         kept = copied_list(s, win)
         check(len(kept) == 6, "a held Space clicked %d times, not once" % ((len(kept) - 4) // 2))
-        s.close_window(win)
-        s.wait_exit()
 
 
 def test_every_copy_of_a_password_is_marked_secret(program):
-    with Session(program, files={"simbols": b"ab"}) as s:
-        win = s.start()
+    with running(program) as (s, win):
         s.click(win, *layout.GENERATE)
         s.click(win, *PASS_BOX)
         s.key("ctrl+a", "ctrl+c")
@@ -222,13 +223,10 @@ def test_every_copy_of_a_password_is_marked_secret(program):
         s.key("ctrl+c")
         wait_for("the list's copy", lambda: s.clipboard() == password)
         check(clipboard_hint(s) == b"secret", "Ctrl+C in the list: targets %r" % clipboard_targets(s))
-        s.close_window(win)
-        s.wait_exit()
 
 
 def test_count_field_keeps_what_the_user_types(program):
-    with Session(program, files={"simbols": b"ab"}) as s:
-        win = s.start()
+    with running(program) as (s, win):
         s.click(win, *layout.SETUP)
         dialog = s.find_window(SETUP_TITLE)
         s.click(dialog, *layout.LEN_PASS)
@@ -243,8 +241,6 @@ def test_count_field_keeps_what_the_user_types(program):
         kept = copied_list(s, win)
         check(len(kept) == 7 and all(len(p) == 20 for p in kept),
               "Backspace then 20, select-all then 007 gave %d passwords of %r" % (len(kept), {len(p) for p in kept}))
-        s.close_window(win)
-        s.wait_exit()
 
 
 def changed_set_then(program, end):
