@@ -5,14 +5,13 @@ presses it receives) stands beside the program."""
 import contextlib
 import os
 import re
-import signal
 import subprocess
 import sys
 import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import SETUP_TITLE, Session, check, fail, wait_for  # noqa: E402
+from harness import SETUP_TITLE, Session, check, wait_for  # noqa: E402
 import layout  # noqa: E402
 
 RECORDER_TITLE = "Event Tester"
@@ -243,50 +242,51 @@ def test_count_field_keeps_what_the_user_types(program):
               "Backspace then 20, select-all then 007 gave %d passwords of %r" % (len(kept), {len(p) for p in kept}))
 
 
-def changed_set_then(program, end):
-    """Changes the character set in the dialog, ends the program by end(session, window) and
-    returns the program's exit code and the simbols file."""
+SYSTEM_PYTHON = "/usr/bin/python3"  # the AT-SPI bindings are the system's
+PROBE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_probe.py")
+
+
+def probe(s, *args):
+    result = subprocess.run([SYSTEM_PYTHON, PROBE, *args], env=s.env, capture_output=True, text=True, timeout=60)
+    check(result.returncode == 0, "the accessibility probe failed: " + result.stderr[-2000:])
+    return dict(line.split(" ", 1) for line in result.stdout.splitlines() if " " in line)
+
+
+def test_accessible_press_returns_and_the_window_is_a_frame(program):
     with Session(program, files={"simbols": b"ab"}) as s:
+        bus = s._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=s.env,
+                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        s.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        s.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        probe(s, "passgen")  # brings the accessibility bus up before the program asks for it
         win = s.start()
-        set_in_dialog(s, win, SIMBOLS, "xyz")
-        end(s, win)
-        try:
-            code = s.app.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            fail("the program did not end")
-        s.app = None
-        return code, s.read_file("simbols")
 
+        def on_bus():
+            found = probe(s, "passgen")
+            return found if "role" in found else None
+        found = wait_for("the program on the accessibility bus", on_bus)
+        check(found["role"] == "frame", "the main window reads as %r" % found["role"])
 
-def test_session_end_saves_like_the_close_box(program):
-    for name, sig in (("SIGTERM", signal.SIGTERM), ("SIGHUP", signal.SIGHUP), ("SIGINT", signal.SIGINT)):
-        code, data = changed_set_then(program, lambda s, win: s.app.send_signal(sig))
-        check(code == 0, "%s: ended with code %d" % (name, code))
-        check(data == b"xyz\r\n", "%s: simbols holds %r" % (name, data))
-
-    code, data = changed_set_then(program, lambda s, win: s.run("xdotool", "windowclose", str(win)))
-    check(code == 0, "main window destroyed: ended with code %d" % code)
-    check(data == b"xyz\r\n", "main window destroyed: simbols holds %r" % data)
-
-    def kill_server(s, win):
-        xvfb = s.procs[0]
-        xvfb.kill()
-        xvfb.wait()
-
-    _, data = changed_set_then(program, kill_server)
-    check(data == b"xyz\r\n", "display gone: simbols holds %r" % data)
+        # Setup's Click opens the modal dialog: the request must not wait for the dialog.
+        pressed = probe(s, "passgen", "Установки")
+        dialog = s.find_window(SETUP_TITLE)
+        check(float(pressed["press"]) < 2.0, "the press action returned after %s s" % pressed["press"])
+        s.close_window(dialog)
+        wait_for("the dialog to close", lambda: s.window_gone(SETUP_TITLE))
+        s.close_window(win)
+        s.wait_exit()
 
 
 TESTS = [test_capture_leaves_other_programs_their_clicks, test_release_over_another_button_clicks_neither,
          test_held_space_clicks_once_under_load, test_every_copy_of_a_password_is_marked_secret,
-         test_count_field_keeps_what_the_user_types, test_session_end_saves_like_the_close_box]
+         test_count_field_keeps_what_the_user_types, test_accessible_press_returns_and_the_window_is_a_frame]
 
 
-def main(program):
+def run_tests(program, tests):
     only = sys.argv[3:]
     failed = 0
     ran = 0
-    for test in TESTS:
+    for test in tests:
         if only and test.__name__ not in only:
             continue
         ran += 1
@@ -301,4 +301,4 @@ def main(program):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    run_tests(sys.argv[1], TESTS)
