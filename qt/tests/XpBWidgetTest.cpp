@@ -88,7 +88,7 @@ protected:
 
     QPoint Centre() const { return button->mapToGlobal(button->rect().center()); }
     // Moves the pointer and reports the move through the window system, so that Qt routes it as
-    // it routes a real one (to the grabbing widget, if any).
+    // it routes a real one.
     void PointerTo(const QPoint& global)
     {
         WarpPointer(global);
@@ -297,8 +297,8 @@ TEST_F(XpBWidgetTest, WindowDeactivationKeepsTheFocusedState)
     EXPECT_EQ(button->Button().Fields().IsOver, 1);
 }
 
-// With the grab gone to another window, leaving the button still reads as the pointer leaving.
-TEST_F(XpBWidgetTest, LeavingAfterTheGrabWasLostStillLeaves)
+// With another window active, leaving the button still reads as the pointer leaving.
+TEST_F(XpBWidgetTest, LeavingWhileAnotherWindowIsActiveStillLeaves)
 {
     PointerTo(Centre());
     QWidget other;
