@@ -10,6 +10,7 @@
 #include "qt/QtLocaleNumbers.h"
 #include "qt/QtMessages.h"
 #include "qt/QtSysColors.h"
+#include "qt/SessionEnd.h"
 #include "qt/Translations.h"
 #include "random/SodiumRandom.h"
 
@@ -42,5 +43,10 @@ int main(int argc, char** argv)
     messages.SetParent(&window);
     FormBuilder::CentreOnScreen(window);
     window.show();
+    const SessionEnd sessionEnd(window, [&](bool withoutDisplay) {
+        if (withoutDisplay)
+            messages.ToStandardError();
+        window.Unload();
+    });
     return app.exec();
 }

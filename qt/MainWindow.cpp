@@ -1,8 +1,11 @@
 #include "qt/MainWindow.h"
 
+#include "qt/MainWindowAccessible.h"
+#include "qt/SecretCopy.h"
 #include "qt/SetupDialog.h"
 
 #include <QCloseEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +16,7 @@ MainWindow::MainWindow(MainServices services, platform::LocaleNumbers& numbers,
     , numbers_(numbers)
     , colors_(colors)
 {
+    InstallMainWindowAccessible();
     FormHandlers handlers;
     auto click = [&](const char* name, void (frmMain::*handler)()) {
         handlers.Click[QString::fromLatin1(name)] = [this, handler] { (logic_.get()->*handler)(); };
@@ -27,6 +31,8 @@ MainWindow::MainWindow(MainServices services, platform::LocaleNumbers& numbers,
     txtPass_ = form_.Get<QLineEdit>(QStringLiteral("txtPass"));
     lstPass_ = form_.Get<QListWidget>(QStringLiteral("lstPass"));
     lbInfo_ = form_.Get<QLabel>(QStringLiteral("lbInfo"));
+    SecretCopy::Install(*txtPass_, services.clipboard);
+    SecretCopy::Install(*lstPass_, services.clipboard);
 
     services.OpenSetup = [this] {
         SetupDialog::Open(
@@ -72,6 +78,9 @@ void MainWindow::ListAdd(const std::u16string& text)
 void MainWindow::ListRemove(int index)
 {
     delete lstPass_->takeItem(index);
+    // Qt makes a neighbour current without showing it, so a second Delete would remove an item
+    // nobody chose; the classic list box is left with no current item.
+    lstPass_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 int MainWindow::ListIndex() const
@@ -95,12 +104,17 @@ void MainWindow::Close()
     close();
 }
 
-void MainWindow::closeEvent(QCloseEvent* event)
+void MainWindow::Unload()
 {
     // A second close notification (Exit, then the application quitting) must not write again.
     if (!unloaded_) {
         unloaded_ = true;
         logic_->Form_Unload();
     }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    Unload();
     event->accept();
 }

@@ -27,6 +27,9 @@ public:
 
     // The window's Load step: reads the character sets. Runs before the window is shown.
     void Load();
+    // The window's Unload step, once whichever way the window or the program ends; it needs no
+    // display, so it can run after the display connection broke.
+    void Unload();
 
     std::u16string PassText() const override;
     void SetPassText(const std::u16string& text) override;

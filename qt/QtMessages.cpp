@@ -2,8 +2,15 @@
 
 #include <QMessageBox>
 
+#include <cstdio>
+
 void QtMessages::Information(const std::u16string& text, const std::u16string& title)
 {
+    if (toStandardError_) {
+        std::fprintf(stderr, "%s: %s\n", QString::fromStdU16String(title).toLocal8Bit().constData(),
+            QString::fromStdU16String(text).toLocal8Bit().constData());
+        return;
+    }
     QMessageBox box(QMessageBox::Information, QString::fromStdU16String(title),
         QString::fromStdU16String(text), QMessageBox::Ok, parent_);
     // Plain text: a file error may contain characters that look like markup.

@@ -13,9 +13,12 @@ public:
         : parent_(parent)
     { }
     void SetParent(QWidget* parent) { parent_ = parent; }
+    // With no display left to show a box on, messages go to the standard error stream.
+    void ToStandardError() { toStandardError_ = true; }
 
     void Information(const std::u16string& text, const std::u16string& title) override;
 
 private:
     QWidget* parent_;
+    bool toStandardError_ = false;
 };

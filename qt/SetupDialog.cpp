@@ -42,6 +42,17 @@ bool SurvivesTheEditor(std::u16string_view text)
     return true;
 }
 
+// A correction made while the user edits the field: a "1" put in for an emptied or zero field
+// is selected, so that the next keystroke replaces it (Backspace over "6", then "20", gives 20,
+// not 120). A correction that only cut the text ("1e" to "1") leaves the caret at its end.
+void SetCountText(QLineEdit& edit, const QString& text)
+{
+    const bool substituted = text == u"1" && !edit.text().startsWith(text);
+    edit.setText(text);
+    if (substituted && edit.hasFocus())
+        edit.selectAll();
+}
+
 } // namespace
 
 SetupDialog::SetupDialog(platform::LocaleNumbers& numbers, SetInfo setInfo,
@@ -107,7 +118,7 @@ void SetupDialog::SetText(SetupField field, const std::u16string& text)
         if (!SurvivesTheEditor(text))
             givenSim_ = text;
     } else
-        qobject_cast<QLineEdit*>(w)->setText(QString::fromStdU16String(text));
+        SetCountText(*qobject_cast<QLineEdit*>(w), QString::fromStdU16String(text));
 }
 
 void SetupDialog::Close()

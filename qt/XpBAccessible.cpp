@@ -98,9 +98,13 @@ QStringList XpBAccessible::actionNames() const
 void XpBAccessible::doAction(const QString& actionName)
 {
     // The access key's path, not the Qt signal: it clicks only when enabled and reaches the
-    // button's own listeners. Its character argument is not used.
+    // button's own listeners. Its character argument is not used. Queued, as Qt's own buttons
+    // do: a Click that opens a modal dialog would otherwise hold the assistive tool's request
+    // until the dialog closes. A button gone by then takes the queued call with it.
     if (actionName == pressAction())
-        Button()->Button().AccessKeyPress(0);
+        QMetaObject::invokeMethod(
+            Button(), [button = Button()] { button->Button().AccessKeyPress(0); },
+            Qt::QueuedConnection);
     else
         QAccessibleWidget::doAction(actionName);
 }

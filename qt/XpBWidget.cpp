@@ -1,6 +1,7 @@
 #include "qt/XpBWidget.h"
 
 #include "platform/ColorValue.h"
+#include "qt/DetectableAutoRepeat.h"
 #include "qt/Fonts.h"
 #include "qt/XpBAccessible.h"
 
@@ -229,6 +230,7 @@ XpBWidget::XpBWidget(const QString& displayName, QWidget* parent)
     , handle_(NextHandle())
 {
     XpBAccessible::Install();
+    RequestDetectableAutoRepeat();
     setObjectName(displayName);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -245,7 +247,6 @@ XpBWidget::XpBWidget(const QString& displayName, QWidget* parent)
 
 XpBWidget::~XpBWidget()
 {
-    ReleaseGrab();
     button_.SetEvents(nullptr);
     button_.Terminate();
 }
@@ -359,47 +360,14 @@ XpBWidget* XpBWidget::ButtonAt(const QPoint& global)
     return nullptr;
 }
 
-void XpBWidget::SetCapture()
-{
-    if (isVisible())
-        grabMouse();
-}
+// No pointer grab: one taken while no mouse button is held would keep every other program's
+// clicks from reaching them. What the capture is for, seeing the pointer leave, comes from the
+// leave notification and from the move the widget under the pointer is sent; while a button is
+// held, Qt's implicit grab sends every move and the release to the button that took the press,
+// so a release over another button never clicks that one.
+void XpBWidget::SetCapture() { }
 
-void XpBWidget::ReleaseCapture()
-{
-    if (QWidget::mouseGrabber() != this)
-        return;
-    releaseMouse();
-    // The classic system follows a released capture with a fresh move to the window under the
-    // pointer; Qt sends none. A button the pointer jumped onto would miss its entry, and after a
-    // click on this one (which takes the capture again on that move) its first click too.
-    const XpBWidget* under = ButtonAt(QCursor::pos());
-    if (under && under != this && under->window() == window())
-        QMetaObject::invokeMethod(this, &XpBWidget::DeliverFreshMove, Qt::QueuedConnection);
-}
-
-void XpBWidget::DeliverFreshMove()
-{
-    // Routed as the system routes it once the current handlers are done: to the button holding
-    // the capture by then, else to the one under the pointer.
-    const QPoint global = QCursor::pos();
-    XpBWidget* target = qobject_cast<XpBWidget*>(QWidget::mouseGrabber());
-    if (!target && !QWidget::mouseGrabber())
-        target = ButtonAt(global);
-    if (!target || target->window() != window())
-        return;
-    const QPointF local = target->mapFromGlobal(QPointF(global));
-    const QPointF scene = target->window()->mapFromGlobal(QPointF(global));
-    QMouseEvent move(QEvent::MouseMove, local, scene, QPointF(global), Qt::NoButton,
-        QApplication::mouseButtons(), QApplication::keyboardModifiers());
-    QCoreApplication::sendEvent(target, &move);
-}
-
-void XpBWidget::ReleaseGrab()
-{
-    if (QWidget::mouseGrabber() == this)
-        releaseMouse();
-}
+void XpBWidget::ReleaseCapture() { }
 
 platform::Surface& XpBWidget::DrawingSurface()
 {
@@ -446,11 +414,6 @@ void XpBWidget::DeliverResize()
 bool XpBWidget::event(QEvent* e)
 {
     switch (e->type()) {
-    case QEvent::WindowDeactivate:
-        // As when a classic window is disabled for a modal dialog: a capture held across the
-        // switch would keep every pointer event from the new active window.
-        ReleaseGrab();
-        break;
     case QEvent::WindowActivate:
         // The focus moved elsewhere while the window was inactive: that is the focus leaving.
         // (The focus itself is restored only after this event.)
@@ -477,11 +440,6 @@ void XpBWidget::changeEvent(QEvent* e)
     case QEvent::FontChange:
     case QEvent::StyleChange:
         button_.AmbientChanged();
-        break;
-    case QEvent::EnabledChange:
-        // A disabled widget gets no pointer events, so a grab it kept would trap them all.
-        if (!isEnabled())
-            ReleaseGrab();
         break;
     default:
         break;
@@ -517,7 +475,8 @@ void XpBWidget::keyPressEvent(QKeyEvent* e)
 
 void XpBWidget::keyReleaseEvent(QKeyEvent* e)
 {
-    // X11 repeats a held key as release and press pairs: a held Space must click only once.
+    // Where the server still sends a held key as release and press pairs (see
+    // RequestDetectableAutoRepeat), a held Space must click only once.
     if (e->isAutoRepeat()) {
         e->accept();
         return;
@@ -558,9 +517,9 @@ void XpBWidget::mouseReleaseEvent(QMouseEvent* e)
 
 void XpBWidget::leaveEvent(QEvent* e)
 {
-    // Without the grab (lost to another window) the button would not see the pointer go: the
-    // move it would have been sent is delivered here instead.
-    if (QWidget::mouseGrabber() != this && button_.Fields().IsOver) {
+    // The pointer went to another widget or out of the window: the move a capture would have
+    // brought is delivered here.
+    if (button_.Fields().IsOver) {
         std::int16_t button = ButtonMask(QApplication::mouseButtons());
         std::int16_t shift = ShiftMask(QApplication::keyboardModifiers());
         const QPointF local = mapFromGlobal(QPointF(QCursor::pos())) * Ratio();

@@ -103,11 +103,8 @@ private:
     void ResizeTo(int width, int height);
     void MouseNotification(QMouseEvent* e, std::int16_t button,
         void (XpB::*handler)(std::int16_t&, std::int16_t&, float&, float&));
-    void ReleaseGrab();
     // The owner-drawn button under a screen position, in the topmost window there.
     static XpBWidget* ButtonAt(const QPoint& global);
-    // The move the system sends after a capture ends.
-    void DeliverFreshMove();
 
     const std::int32_t handle_;
     QtSurface surface_;

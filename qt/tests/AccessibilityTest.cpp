@@ -213,8 +213,16 @@ TEST_F(AccessibilityTest, PressingGenerateThroughItsInterfaceGenerates)
     EXPECT_FALSE(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
     ASSERT_TRUE(PassText().isEmpty());
 
+    // Queued: the request returns before the click runs, so a modal dialog cannot hold it.
     actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(PassText().isEmpty());
+    QCoreApplication::processEvents();
     EXPECT_EQ(PassText().size(), 6);
+}
+
+TEST_F(AccessibilityTest, MainWindowIsAFrame)
+{
+    EXPECT_EQ(Of(main_.get())->role(), QAccessible::Window);
 }
 
 TEST_F(AccessibilityTest, DisabledButtonIsUnavailableAndItsPressDoesNothing)
@@ -226,6 +234,7 @@ TEST_F(AccessibilityTest, DisabledButtonIsUnavailableAndItsPressDoesNothing)
     EXPECT_FALSE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
     actions->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
     EXPECT_TRUE(PassText().isEmpty());
 }
 
@@ -313,6 +322,7 @@ TEST(AccessibleButton, PressReachesTheButtonsListeners)
     QSignalSpy clicks(&button, &XpBWidget::Click);
 
     Of(&button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(listener.clicks, 1);
 }

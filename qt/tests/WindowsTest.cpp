@@ -194,6 +194,46 @@ TEST_F(SetupDialogTest, AFullNumericFieldRefusesAFourthCharacter)
     }
 }
 
+// The "1" put in for an emptied or zero field is selected, so the next keystroke replaces it;
+// "\b" stands for Backspace, typed at the end of the field's text.
+TEST_F(SetupDialogTest, TheNextKeystrokeReplacesASubstitutedOne)
+{
+    struct Case
+    {
+        const char16_t* start;
+        const char16_t* keys;
+        bool selectAll;
+        const char16_t* result;
+    };
+    const Case cases[] = {
+        { u"6", u"\b20", false, u"20" },
+        { u"6", u"007", true, u"7" },
+        { u"12", u"\b\b5", false, u"5" },
+        { u"6", u"-", true, u"1" },
+        { u"6", u"1e", true, u"1" },
+        { u"6", u"1e5", true, u"15" },
+    };
+    auto dialog = Make();
+    ShowActive(*dialog);
+    QLineEdit* edit = LineEdit(dialog->Form(), "txtLenPass");
+    for (const Case& c : cases) {
+        edit->setFocus();
+        edit->setText(QString::fromStdU16String(c.start));
+        if (c.selectAll)
+            edit->selectAll();
+        else
+            edit->end(false);
+        for (const char16_t* k = c.keys; *k; ++k) {
+            if (*k == u'\b')
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(edit, QString(QChar(*k)));
+        }
+        EXPECT_EQ(edit->text(), QString::fromStdU16String(c.result))
+            << QString::fromStdU16String(c.keys).toStdString();
+    }
+}
+
 TEST_F(SetupDialogTest, TypedTextIsCorrectedAsItChanges)
 {
     auto dialog = Make();

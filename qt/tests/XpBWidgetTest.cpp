@@ -88,7 +88,7 @@ protected:
 
     QPoint Centre() const { return button->mapToGlobal(button->rect().center()); }
     // Moves the pointer and reports the move through the window system, so that Qt routes it as
-    // it routes a real one (to the grabbing widget, if any).
+    // it routes a real one.
     void PointerTo(const QPoint& global)
     {
         WarpPointer(global);
@@ -165,11 +165,12 @@ TEST_F(XpBWidgetTest, RightClickAndModifiersAreMapped)
     EXPECT_EQ(clicks.count(), 0);
 }
 
-TEST_F(XpBWidgetTest, PointerEntryTakesTheGrabAndLeavingReleasesIt)
+// A grab held while no mouse button is down would take other programs' clicks.
+TEST_F(XpBWidgetTest, PointerEntryAndLeaveWithoutAGrab)
 {
     PointerTo(Centre());
     EXPECT_EQ(button->Button().Fields().IsOver, 1);
-    EXPECT_EQ(QWidget::mouseGrabber(), button);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 
     PointerTo(edit->mapToGlobal(edit->rect().center()));
     EXPECT_EQ(button->Button().Fields().IsOver, 0);
@@ -296,8 +297,8 @@ TEST_F(XpBWidgetTest, WindowDeactivationKeepsTheFocusedState)
     EXPECT_EQ(button->Button().Fields().IsOver, 1);
 }
 
-// With the grab gone to another window, leaving the button still reads as the pointer leaving.
-TEST_F(XpBWidgetTest, LeavingAfterTheGrabWasLostStillLeaves)
+// With another window active, leaving the button still reads as the pointer leaving.
+TEST_F(XpBWidgetTest, LeavingWhileAnotherWindowIsActiveStillLeaves)
 {
     PointerTo(Centre());
     QWidget other;
@@ -344,10 +345,9 @@ TEST_F(XpBWidgetTest, WindowOverTheButtonCountsAsOutside)
     EXPECT_EQ(button->WindowFromPoint(centre), 0);
 }
 
-TEST_F(XpBWidgetTest, DisablingReleasesTheGrab)
+TEST_F(XpBWidgetTest, DisablingAHoveredButtonLeavesNoGrab)
 {
     PointerTo(Centre());
-    ASSERT_EQ(QWidget::mouseGrabber(), button);
     button->Button().SetEnabledCtrl(False);
     EXPECT_FALSE(button->isEnabled());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
@@ -356,7 +356,7 @@ TEST_F(XpBWidgetTest, DisablingReleasesTheGrab)
 struct JumpCase
 {
     const char* name;
-    bool clickedFirst; // the first button was clicked, so it holds the grab with IsOver 0
+    bool clickedFirst; // the first button was clicked, so it is left with IsOver 0
 };
 
 // A second button beside the fixture's one, reached from it in a single move.
@@ -378,9 +378,8 @@ protected:
     XpBWidget* next = nullptr;
 };
 
-// Qt sends no fresh move to the widget under the pointer when a grab ends: without one, the
-// button the pointer jumped onto shows no hot look, and after a click on the first button (which
-// takes the grab again on that move) the click meant for the second one went to the first.
+// The button the pointer jumped onto sees its entry and takes the next click, also when the first
+// button was just clicked (and so counts the jump's move as an entry of its own).
 TEST_P(XpBWidgetJump, TheButtonJumpedOntoSeesItsEntryAndClicksFirstTime)
 {
     QSignalSpy firstClicks(button, &XpBWidget::Click);
@@ -392,17 +391,33 @@ TEST_P(XpBWidgetJump, TheButtonJumpedOntoSeesItsEntryAndClicksFirstTime)
         ASSERT_EQ(firstClicks.count(), 1);
         ASSERT_EQ(button->Button().Fields().IsOver, 0);
     }
-    ASSERT_EQ(QWidget::mouseGrabber(), button);
 
     const QPoint target = window->mapFromGlobal(next->mapToGlobal(next->rect().center()));
     PointerTo(window->mapToGlobal(target));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QWidget::mouseGrabber() == next; }));
-    EXPECT_EQ(next->Button().Fields().IsOver, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return next->Button().Fields().IsOver == 1; }));
     EXPECT_EQ(button->Button().Fields().IsOver, 0);
 
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, target);
     EXPECT_EQ(nextClicks.count(), 1);
     EXPECT_EQ(firstClicks.count(), GetParam().clickedFirst ? 1 : 0);
+}
+
+// Letting go over another button clicks neither: only the button that took the press may click.
+TEST_F(XpBWidgetJump, ReleaseOverAnotherButtonClicksNeither)
+{
+    QSignalSpy firstClicks(button, &XpBWidget::Click);
+    QSignalSpy nextClicks(next, &XpBWidget::Click);
+    PointerTo(Centre());
+    const QPoint target = window->mapFromGlobal(next->mapToGlobal(next->rect().center()));
+    QTest::mousePress(
+        window->windowHandle(), Qt::LeftButton, Qt::NoModifier, window->mapFromGlobal(Centre()));
+    WarpPointer(window->mapToGlobal(target));
+    QTest::mouseMove(window->windowHandle(), target);
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, target);
+
+    EXPECT_EQ(firstClicks.count(), 0);
+    EXPECT_EQ(nextClicks.count(), 0);
+    EXPECT_EQ(next->Button().Fields().IsDown, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Jumps, XpBWidgetJump,

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QSocketNotifier;
+class QWidget;
+
+// Ends the program as its close box does when the session ends it: SIGTERM (logout, kill),
+// SIGHUP, SIGINT and the session manager's quit close the main window, and so run its Unload;
+// so does the window being destroyed from outside. When the display connection breaks, Qt ends
+// the process at once; unload then still runs, as the process exits.
+class SessionEnd : public QObject
+{
+    Q_OBJECT
+public:
+    // unload runs the window's Unload once, however often it is called; withoutDisplay is true
+    // when the process is exiting with the display connection gone, so nothing may be shown.
+    using Unload = std::function<void(bool withoutDisplay)>;
+    SessionEnd(QWidget& mainWindow, Unload unload);
+    ~SessionEnd() override;
+
+private:
+    void Close();
+
+    QWidget& mainWindow_;
+    Unload unload_;
+    QSocketNotifier* signals_ = nullptr;
+};
