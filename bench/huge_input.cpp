@@ -5,6 +5,7 @@
 // passwords of 999 characters from those sets through the main window's logic, and the shutdown
 // that writes them back.
 
+#include "bench/FilesIn.h"
 #include "core/CharacterFiles.h"
 #include "core/GeneratePassword.h"
 #include "core/PassSettings.h"
@@ -47,35 +48,6 @@ class NoEvents final : public platform::EventLoop
 {
 public:
     void Yield() override { }
-};
-
-// The real files, found in the benchmark's own directory instead of the program's.
-class FilesIn final : public platform::Files
-{
-public:
-    explicit FilesIn(std::u16string dir)
-        : dir_(std::move(dir))
-    { }
-    std::u16string DataDirectory() override { return dir_; }
-    std::u16string Join(const std::u16string& dir, const std::u16string& name) override
-    {
-        return real_.Join(dir, name);
-    }
-    bool IsOrdinaryFile(const std::u16string& path) override { return real_.IsOrdinaryFile(path); }
-    std::unique_ptr<platform::InputFile> OpenRead(
-        const std::u16string& path, std::u16string& error) override
-    {
-        return real_.OpenRead(path, error);
-    }
-    bool WriteAll(
-        const std::u16string& path, std::string_view bytes, std::u16string& error) override
-    {
-        return real_.WriteAll(path, bytes, error);
-    }
-
-private:
-    QtFiles real_;
-    std::u16string dir_;
 };
 
 class ListOnlyView final : public MainView

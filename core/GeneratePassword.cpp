@@ -59,21 +59,28 @@ std::u16string GeneratePassword(GeneratorServices& services, PassPool& reuse)
         return {};
     }
 
-    std::u16string password;
-    password.reserve(static_cast<std::size_t>(length));
+    const auto wantedLength = static_cast<std::size_t>(length);
+    std::u16string password(wantedLength, u'\0');
+    char16_t* const out = password.data();
+    std::size_t filled = 0;
     const auto size = static_cast<double>(n);
     // Values come in batches, one call each, never more than the draws still needed: every value
-    // is drawn, rejected or not, exactly as one call per draw would draw it.
+    // is drawn, rejected or not, exactly as one call per draw would draw it. Each draw writes its
+    // slot and a rejected one does not advance: no branch to mispredict, and no string append
+    // with its checks per character.
     float values[256];
-    while (password.size() < static_cast<std::size_t>(length)) {
-        const std::size_t wanted
-            = std::min(std::size(values), static_cast<std::size_t>(length) - password.size());
+    while (filled < wantedLength) {
+        const std::size_t wanted = std::min(std::size(values), wantedLength - filled);
         services.random.Next(values, wanted);
         for (std::size_t i = 0; i < wanted; ++i) {
-            const double k = RoundHalfEven(static_cast<double>(values[i]) * size);
-            if (k < 1 || k > size)
-                continue;
-            password.push_back(pool[static_cast<std::size_t>(k) - 1]);
+            // 0 <= k <= n, so k - 1 wraps to the largest value exactly when k = 0: the one
+            // unsigned test is both k >= 1 and k <= n.
+            const auto k = static_cast<std::size_t>(
+                static_cast<std::int64_t>(RoundHalfEven(static_cast<double>(values[i]) * size)));
+            const std::size_t position = k - 1;
+            const bool kept = position < n;
+            out[filled] = pool[kept ? position : 0];
+            filled += kept;
         }
     }
     return password;
