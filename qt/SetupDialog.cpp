@@ -1,5 +1,6 @@
 #include "qt/SetupDialog.h"
 
+#include "qt/LongLineEdit.h"
 #include "windows/frmSetup.h"
 
 #include <QKeyEvent>
@@ -10,19 +11,35 @@
 namespace {
 
 // A line break of the multi-line field is CR LF to the logic; the editor keeps paragraphs.
+// QString::replace with a pattern and a replacement of different lengths moves the rest of the
+// text at every match, seconds for a 100 MB set; these copy once.
 QString ToEditor(const std::u16string& text)
 {
-    QString s = QString::fromStdU16String(text);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString s(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    QChar* out = s.data();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            continue; // the LF that follows stands for the pair
+        *out++ = QChar(text[i]);
+    }
+    s.truncate(out - s.data());
     return s;
 }
 
 std::u16string FromEditor(const QPlainTextEdit& edit)
 {
     // The raw text keeps no-break spaces, which toPlainText() would turn into blanks.
-    QString s = edit.document()->toRawText();
-    s.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    return s.toStdU16String();
+    const QString s = edit.document()->toRawText();
+    std::u16string text;
+    text.reserve(static_cast<std::size_t>(s.size())
+        + static_cast<std::size_t>(s.count(QChar::ParagraphSeparator)));
+    for (QChar c : s) {
+        if (c == QChar::ParagraphSeparator)
+            text += u"\r\n";
+        else
+            text += c.unicode();
+    }
+    return text;
 }
 
 } // namespace
@@ -71,6 +88,8 @@ std::u16string SetupDialog::Text(SetupField field) const
     QWidget* w = Field(field);
     if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
         return FromEditor(*edit);
+    if (auto* edit = qobject_cast<LongLineEdit*>(w))
+        return edit->text().toStdU16String();
     return qobject_cast<QLineEdit*>(w)->text().toStdU16String();
 }
 
@@ -79,6 +98,8 @@ void SetupDialog::SetText(SetupField field, const std::u16string& text)
     QWidget* w = Field(field);
     if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
         edit->setPlainText(ToEditor(text));
+    else if (auto* edit = qobject_cast<LongLineEdit*>(w))
+        edit->setText(QString::fromStdU16String(text));
     else
         qobject_cast<QLineEdit*>(w)->setText(QString::fromStdU16String(text));
 }

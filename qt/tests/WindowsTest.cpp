@@ -1,5 +1,6 @@
 #include "core/PassSettings.h"
 #include "platform/Cp1251.h"
+#include "qt/LongLineEdit.h"
 #include "qt/MainWindow.h"
 #include "qt/QtClipboard.h"
 #include "qt/QtLocaleNumbers.h"
@@ -122,8 +123,13 @@ void ShowActive(QWidget& w)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 }
 
-// Types into a numeric field as a user does: select all, then the keys one by one.
-void Retype(QLineEdit* edit, const QString& keys)
+LongLineEdit* Excluded(const BuiltForm& form)
+{
+    return form.Get<LongLineEdit>(QStringLiteral("txtIskl"));
+}
+
+// Types into a one-line field as a user does: select all, then the keys one by one.
+template <class Edit> void Retype(Edit* edit, const QString& keys)
 {
     edit->setFocus();
     edit->selectAll();
@@ -172,7 +178,7 @@ TEST_F(SetupDialogTest, OpensWithTheStoredSettingsAndTheFocusInTheLengthField)
     EXPECT_EQ(LineEdit(form, "txtNPass")->text(), QStringLiteral("1"));
     EXPECT_EQ(
         form.Get<QPlainTextEdit>(QStringLiteral("txtSim"))->toPlainText(), QStringLiteral("abc"));
-    EXPECT_EQ(LineEdit(form, "txtIskl")->text(), QStringLiteral("b"));
+    EXPECT_EQ(Excluded(form)->text(), QStringLiteral("b"));
     ShowActive(*dialog);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtLenPass"));
@@ -231,7 +237,7 @@ TEST_F(SetupDialogTest, OkStoresAllFourSettingsAndRebuildsTheInfoLine)
     sim->moveCursor(QTextCursor::End);
     QTest::keyClick(sim, Qt::Key_Return);
     QTest::keyClicks(sim, QStringLiteral("xy"));
-    Retype(LineEdit(form, "txtIskl"), QStringLiteral("xq"));
+    Retype(Excluded(form), QStringLiteral("xq"));
 
     PressOk(form);
     EXPECT_EQ(PassSettings.LenPass, -5);
@@ -265,7 +271,7 @@ TEST_F(SetupDialogTest, CloseBoxStoresNothingAndTheNextOpeningShowsTheStoredValu
         Retype(LineEdit(form, "txtLenPass"), QStringLiteral("42"));
         Retype(LineEdit(form, "txtNPass"), QStringLiteral("7"));
         form.Get<QPlainTextEdit>(QStringLiteral("txtSim"))->setPlainText(QStringLiteral("zz"));
-        Retype(LineEdit(form, "txtIskl"), QStringLiteral("q"));
+        Retype(Excluded(form), QStringLiteral("q"));
         EXPECT_TRUE(dialog->close());
         EXPECT_FALSE(dialog->isVisible());
     }
