@@ -44,5 +44,8 @@ private:
     QWidget* Field(SetupField field) const;
 
     BuiltForm form_;
+    // Whether the multi-line field's line separators stand for CR LF: they do unless the text
+    // it was given holds some of its own.
+    bool lineSeparatorsAreBreaks_ = true;
     std::unique_ptr<frmSetup> logic_;
 };

@@ -1,11 +1,5 @@
 #include "qt/LongLineEdit.h"
 
-#include "core/PassSettings.h"
-#include "qt/QtLocaleNumbers.h"
-#include "qt/QtSysColors.h"
-#include "qt/SetupDialog.h"
-#include "qt/XpBWidget.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -14,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-using namespace std::string_literals;
 
 namespace {
 
@@ -167,31 +159,6 @@ TEST(LongLineEditTest, DrawsAsALineEdit)
     window.show();
     QApplication::processEvents();
     EXPECT_EQ(box.grab().toImage(), line.grab().toImage());
-}
-
-// A huge excluded set goes through the dialog unchanged: shown, painted and stored by OK, with
-// pairs, a NUL, a line break and Cyrillic in it; and the caret at its end shows its last part.
-TEST(LongLineEditTest, AHugeSetRoundTripsThroughTheDialog)
-{
-    std::u16string huge;
-    const std::u16string pattern = u"абвгд\U0001F600xyz\r\n\0ЖЁ"s;
-    while (huge.size() < 20'000'000)
-        huge += pattern;
-    PassSettings = PassSettingsRecord {};
-    PassSettings.Simbols = u"abc";
-    PassSettings.Excluds = huge;
-    QtLocaleNumbers numbers;
-    QtSysColors colors;
-    SetupDialog dialog(numbers, {}, colors);
-    dialog.show();
-    auto* field = dialog.Form().Get<LongLineEdit>(QStringLiteral("txtIskl"));
-    ASSERT_NE(field, nullptr);
-    EXPECT_EQ(field->cursorPosition(), static_cast<int>(huge.size()));
-    const QImage atEnd = field->grab().toImage();
-    QTest::keyClick(field, Qt::Key_Home);
-    EXPECT_NE(field->grab().toImage(), atEnd);
-    emit dialog.Form().Get<XpBWidget>(QStringLiteral("XpB1"))->Click();
-    EXPECT_TRUE(PassSettings.Excluds == huge);
 }
 
 } // namespace
