@@ -4,17 +4,17 @@
 // ChaCha20 keystream in 4 KiB blocks, each mapped to a pool character, nothing else. Benchmarks
 // pair their runs with it and report the ratios of each pair.
 
+#include "bench/PairedRatios.h"
+
 #include <benchmark/benchmark.h>
 #include <sodium.h>
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace floorbench {
 
@@ -66,21 +66,6 @@ inline std::int64_t Floor(const std::u16string& pool, std::size_t draws, std::u1
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
         std::chrono::steady_clock::now() - start)
         .count();
-}
-
-inline double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t m = v.size() / 2;
-    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
-}
-
-// name_x: the median ratio of the pairs; name_lo, name_hi: the lowest and the highest.
-inline void Report(benchmark::State& state, const std::string& name, const std::vector<double>& r)
-{
-    state.counters[name + "_x"] = Median(r);
-    state.counters[name + "_lo"] = *std::min_element(r.begin(), r.end());
-    state.counters[name + "_hi"] = *std::max_element(r.begin(), r.end());
 }
 
 } // namespace floorbench
