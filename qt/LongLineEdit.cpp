@@ -142,13 +142,15 @@ QPointF LongLineEdit::Origin() const
 {
     const QRect r = TextRect();
     const QFontMetrics fm(font());
-    return QPointF(r.x(), r.y() + (r.height() - fm.height() + 1) / 2);
+    // Whole pixels, as QLineEdit centres its line.
+    const int top = r.y() + (r.height() - fm.height() + 1) / 2;
+    return QPointF(r.x(), top);
 }
 
 int LongLineEdit::SliceLength(int start) const
 {
-    // No visible character is narrower than a pixel: a box's width in code units, and a margin
-    // for the pair halves and marks that take none, is all it can show.
+    // No visible character is narrower than a pixel: twice the box's width in code units, for
+    // the halves of pairs and the marks that take no width, is more than it can show.
     const int most = 2 * std::max(TextRect().width(), 1) + 16;
     return std::min(most, static_cast<int>(text_.size()) - start);
 }
@@ -163,7 +165,9 @@ void LongLineEdit::LayOut(QTextLayout& layout, int start, int length) const
     layout.setCacheEnabled(true);
     layout.beginLayout();
     QTextLine line = layout.createLine();
-    line.setLineWidth(std::numeric_limits<int>::max() / 256);
+    // Wide enough never to wrap, small enough for the layout's fixed-point arithmetic.
+    constexpr int kUnbounded = std::numeric_limits<int>::max() / 256;
+    line.setLineWidth(kUnbounded);
     line.setPosition(QPointF(0, 0));
     layout.endLayout();
 }
