@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -78,9 +79,12 @@ class NoMessages : public platform::Messages
 {
 public:
     std::vector<std::u16string> shown;
+    std::function<void()> onShow;
     void Information(const std::u16string& text, const std::u16string&) override
     {
         shown.push_back(text);
+        if (onShow)
+            onShow();
     }
 };
 
@@ -93,9 +97,12 @@ public:
 class CountingRandom : public platform::RandomSource
 {
 public:
+    std::function<void()> onNext;
     void Reseed(std::int32_t) override { }
     float Next() override
     {
+        if (onNext)
+            onNext();
         next_ = next_ * 0.618034f + 0.1f;
         next_ -= static_cast<int>(next_);
         return next_;
@@ -434,6 +441,35 @@ TEST_F(MainWindowTest, ALongGenerateFillsTheListWithoutRepaintingPerPass)
     EXPECT_EQ(window_->ListCount(), 999);
     EXPECT_TRUE(window_->PassText().empty());
     EXPECT_EQ(window_->ListItem(998).size(), 6u);
+}
+
+// The password box and the new items are held while Generate runs; a message box in the middle
+// of a press lets the window paint, and it must show what the press has done so far.
+TEST_F(MainWindowTest, AMessageInTheMiddleOfAPressSeesTheItemsSoFar)
+{
+    ShowActive(*window_);
+    PassSettings.NPass = 3;
+    // The first pass draws from the pool it built; the second meets an empty set.
+    random_.onNext = [] { PassSettings.Simbols.clear(); };
+    int shownItems = -1;
+    QString shownPass = QStringLiteral("unread");
+    messages_.onShow = [&] {
+        shownItems = List()->count();
+        shownPass = LineEdit(window_->Form(), "txtPass")->text();
+        random_.onNext = {};
+        PassSettings.Simbols = u"ab";
+        // The guard opens the settings dialog next: close it once it runs.
+        QTimer::singleShot(0, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+    };
+    Click("xpGenerate");
+    EXPECT_EQ(shownItems, 1);
+    EXPECT_TRUE(shownPass.isEmpty());
+    EXPECT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(List()->count(), 2);
+    EXPECT_TRUE(LineEdit(window_->Form(), "txtPass")->text().isEmpty());
 }
 
 TEST_F(MainWindowTest, ClosingWritesBothFilesOnceWhicheverWayItCloses)
