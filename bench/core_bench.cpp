@@ -1,6 +1,8 @@
-// The generation core under its heaviest real loads: a 999-pass Generate of 999-character
-// passwords, a megabyte-sized character set, a 10 MB character-set file.
+// The generation core under its heaviest real loads: a 999-pass batch of 999-character
+// passwords (no window) paired with the keystream floor, pool filtering and file loading at 1, 2,
+// 4 and 8 MB.
 
+#include "bench/KeystreamFloor.h"
 #include "core/CharacterFiles.h"
 #include "core/GeneratePassword.h"
 #include "core/PassSettings.h"
@@ -15,8 +17,10 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -57,20 +61,40 @@ void BM_GeneratePassword(benchmark::State& state)
 }
 BENCHMARK(BM_GeneratePassword)->Unit(benchmark::kMicrosecond);
 
-// One press of Generate with NPass 999.
-void BM_Generate999Passwords(benchmark::State& state)
+// The generator's part of a 999 x 999 press, without the window: 999 calls of GeneratePassword
+// with one pool, as frmMain makes them, paired in every iteration with the floor. batch_x is the
+// median ratio of the pairs (goal <= 1.5), batch_lo and batch_hi the extremes.
+void BM_Batch999x999VsFloor(benchmark::State& state)
 {
     UsePrintableAscii();
     StderrMessages messages;
     QtClock clock;
     GeneratorServices services { messages, SodiumRandom::Instance(), clock, {} };
+    const std::u16string pool = floorbench::PrintableAscii();
+    const std::size_t draws = floorbench::DrawsOfAPress(pool.size());
+    std::u16string floorOut;
+    std::vector<double> ratios;
+    std::size_t i = 0;
     for (auto _ : state) {
-        for (int i = 0; i < 999; ++i)
-            benchmark::DoNotOptimize(GeneratePassword(services));
+        // Which of the pair runs first alternates, so that neither always runs on a warm cache.
+        std::int64_t floor = 0;
+        if (i % 2 == 0)
+            floor = floorbench::Floor(pool, draws, floorOut);
+        const auto start = std::chrono::steady_clock::now();
+        PassPool passPool;
+        for (int pass = 0; pass < floorbench::kPasses; ++pass)
+            benchmark::DoNotOptimize(GeneratePassword(services, passPool));
+        const auto batch = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::steady_clock::now() - start)
+                               .count();
+        if (i++ % 2 == 1)
+            floor = floorbench::Floor(pool, draws, floorOut);
+        ratios.push_back(double(batch) / double(floor));
     }
+    floorbench::Report(state, "batch", ratios);
     state.SetItemsProcessed(state.iterations() * 999 * 999);
 }
-BENCHMARK(BM_Generate999Passwords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Batch999x999VsFloor)->Unit(benchmark::kMillisecond)->Iterations(41);
 
 std::u16string RandomText(std::size_t length, std::uint32_t seed)
 {
@@ -82,7 +106,8 @@ std::u16string RandomText(std::size_t length, std::uint32_t seed)
     return text;
 }
 
-// Full size against half size: the time must halve (linear in both lengths).
+// Filtering simbols of 1, 2, 4 and 8 MB through an excluds of a sixteenth of that: the time per
+// item stays flat when the filter is linear in both lengths.
 void BM_BuildPool(benchmark::State& state)
 {
     const auto simbols = RandomText(static_cast<std::size_t>(state.range(0)), 1);
@@ -93,13 +118,16 @@ void BM_BuildPool(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * (state.range(0) + state.range(1)));
 }
 BENCHMARK(BM_BuildPool)
-    ->Args({ 1 << 19, 1 << 15 })
     ->Args({ 1 << 20, 1 << 16 })
+    ->Args({ 2 << 20, 2 << 16 })
+    ->Args({ 4 << 20, 4 << 16 })
+    ->Args({ 8 << 20, 8 << 16 })
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMicrosecond);
 
-// A 10 MB file of 64-character Cyrillic and Latin lines, read joined (range 1) and run together
-// (range 0) through the real files, code page and event loop.
+// A file of 1, 2, 4 or 8 MB (range 0) of 64-character Cyrillic and Latin lines, read joined
+// (range 1 = 1) and run together (range 1 = 0) through the real files, code page and event
+// loop: the bytes per second stay flat when loading is linear in the size.
 void BM_LoadFromFile(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -112,7 +140,8 @@ void BM_LoadFromFile(benchmark::State& state)
     std::string bytes;
     const std::string line = "\xE0\xE1\xE2\xE3\xE4\xE5\xB8\xE6\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE"
                              "abcdefghijklmnopqrstuvwxyz0123456789!@#$%^&*()_+=-";
-    while (bytes.size() < 10'000'000) {
+    const auto size = static_cast<std::size_t>(state.range(0)) << 20;
+    while (bytes.size() < size) {
         bytes += line.substr(0, 62);
         bytes += "\r\n";
     }
@@ -122,12 +151,17 @@ void BM_LoadFromFile(benchmark::State& state)
         state.SkipWithError("cannot write the test file");
         return;
     }
-    const auto joinLines = static_cast<std::uint8_t>(state.range(0));
+    const auto joinLines = static_cast<std::uint8_t>(state.range(1));
     for (auto _ : state)
         benchmark::DoNotOptimize(LoadFromFile(path, joinLines, services));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+    state.SetComplexityN(static_cast<std::int64_t>(bytes.size()));
 }
-BENCHMARK(BM_LoadFromFile)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFromFile)
+    ->ArgNames({ "MB", "join" })
+    ->ArgsProduct({ { 1, 2, 4, 8 }, { 1, 0 } })
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

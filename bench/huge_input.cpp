@@ -3,21 +3,29 @@
 // (offscreen): how long start-up reads them, what letting events run after each line costs, and
 // the longest the window would wait for its events meanwhile; then one Generate press of 999
 // passwords of 999 characters from those sets through the main window's logic, and the shutdown
-// that writes them back.
+// that writes them back. Last, the settings dialog on such sets: opening it, OK, and pasting
+// 10 MB into the excluded-set field.
 
+#include "bench/FilesIn.h"
 #include "core/CharacterFiles.h"
 #include "core/GeneratePassword.h"
 #include "core/PassSettings.h"
 #include "platform/Cp1251.h"
+#include "qt/Fonts.h"
 #include "qt/QtClock.h"
 #include "qt/QtEventLoop.h"
 #include "qt/QtFiles.h"
 #include "qt/QtLocaleNumbers.h"
+#include "qt/QtSysColors.h"
+#include "qt/SetupDialog.h"
+#include "qt/XpBWidget.h"
 #include "random/SodiumRandom.h"
 #include "windows/frmMain.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -47,35 +55,6 @@ class NoEvents final : public platform::EventLoop
 {
 public:
     void Yield() override { }
-};
-
-// The real files, found in the benchmark's own directory instead of the program's.
-class FilesIn final : public platform::Files
-{
-public:
-    explicit FilesIn(std::u16string dir)
-        : dir_(std::move(dir))
-    { }
-    std::u16string DataDirectory() override { return dir_; }
-    std::u16string Join(const std::u16string& dir, const std::u16string& name) override
-    {
-        return real_.Join(dir, name);
-    }
-    bool IsOrdinaryFile(const std::u16string& path) override { return real_.IsOrdinaryFile(path); }
-    std::unique_ptr<platform::InputFile> OpenRead(
-        const std::u16string& path, std::u16string& error) override
-    {
-        return real_.OpenRead(path, error);
-    }
-    bool WriteAll(
-        const std::u16string& path, std::string_view bytes, std::u16string& error) override
-    {
-        return real_.WriteAll(path, bytes, error);
-    }
-
-private:
-    QtFiles real_;
-    std::u16string dir_;
 };
 
 class ListOnlyView final : public MainView
@@ -335,6 +314,107 @@ void BM_UnloadHugeSets(benchmark::State& state)
 }
 BENCHMARK(BM_UnloadHugeSets)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A text of the given number of code units: Cyrillic and Latin in 100-character lines joined by
+// CR LF (a simbols as the dialog edits it) or run together (an excluds).
+std::u16string SetText(std::size_t units, bool lines)
+{
+    const std::u16string alphabet = u"абвгдеёжзийклмнопрстуфхцчшщъыьэюяABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::u16string text;
+    text.reserve(units + 2);
+    std::size_t next = 0;
+    while (text.size() < units) {
+        for (std::size_t i = 0; i < kLine; ++i)
+            text += alphabet[next++ % alphabet.size()];
+        if (lines)
+            text += u"\r\n";
+    }
+    text.resize(units);
+    return text;
+}
+
+// The settings dialog with a simbols and an excluds of range(0) MB each: from building it (its
+// Load fills the fields) to the end of its first paint, then OK to its return (the four settings,
+// the info line with its strength tooltip, the close) and the paint after it. Goal: 2 s each at
+// 100 MB, and the same cost per MB at every size.
+void BM_SetupDialogOpenAndOk(benchmark::State& state)
+{
+    const std::size_t units = static_cast<std::size_t>(state.range(0)) * 1'000'000;
+    const std::u16string simbols = SetText(units, true);
+    const std::u16string excluds = SetText(units, false);
+    Window window;
+    QtSysColors colors;
+    QElapsedTimer clock;
+    double open = 0;
+    double ok = 0;
+    for (auto _ : state) {
+        PassSettings.Simbols = simbols;
+        PassSettings.Excluds = excluds;
+        clock.start();
+        auto dialog = std::make_unique<SetupDialog>(
+            window.numbers, [&](const std::u16string& text) { window.form.ShowInfo(text); },
+            colors);
+        dialog->show();
+        QApplication::processEvents();
+        open = std::max(open, double(clock.nsecsElapsed()) / 1e6);
+        clock.start();
+        emit dialog->Form().Get<XpBWidget>(QStringLiteral("XpB1"))->Click();
+        QApplication::processEvents();
+        ok = std::max(ok, double(clock.nsecsElapsed()) / 1e6);
+        dialog.reset();
+    }
+    if (PassSettings.Simbols != simbols || PassSettings.Excluds != excluds)
+        state.SkipWithError("OK did not store the sets unchanged");
+    state.counters["open_ms"] = open;
+    state.counters["ok_ms"] = ok;
+    state.counters["open_ms_per_MB"] = open / double(state.range(0));
+    state.counters["ok_ms_per_MB"] = ok / double(state.range(0));
+}
+BENCHMARK(BM_SetupDialogOpenAndOk)
+    ->ArgName("MB")
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// Ctrl+V of range(0) MB into the empty excluded-set field of the open dialog, to the end of the
+// paint that shows it. Goal: 2 s at 10 MB, the same cost per MB at every size.
+void BM_PasteIntoExcludedSet(benchmark::State& state)
+{
+    const std::size_t units = static_cast<std::size_t>(state.range(0)) * 1'000'000;
+    const QString text = QString::fromStdU16String(SetText(units, false));
+    Window window;
+    QtSysColors colors;
+    PassSettings.Simbols = u"abc";
+    PassSettings.Excluds.clear();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QGuiApplication::clipboard()->setText(text);
+        SetupDialog dialog(window.numbers, {}, colors);
+        dialog.show();
+        QWidget* field = dialog.Form().Control(QStringLiteral("txtIskl"));
+        field->setFocus();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(field, &press);
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (dialog.Text(SetupField::txtIskl).size() != units)
+            state.SkipWithError("the field does not hold the pasted text");
+        state.ResumeTiming();
+    }
+    QGuiApplication::clipboard()->clear();
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(units));
+}
+BENCHMARK(BM_PasteIntoExcludedSet)
+    ->ArgName("MB")
+    ->Arg(2)
+    ->Arg(5)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -343,6 +423,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    SetUpFonts();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,12 +1,16 @@
-// One Generate press of the program at its largest settings, as a whole process: 999 passwords
-// of 999 printable ASCII characters from the real random source, one per line on stdout.
+// The generator's part of one Generate press at the program's largest settings, as a whole
+// process: 999 passwords of 999 printable ASCII characters from the real random source, one per
+// line on stdout. With --floor, the same output from the floor instead: the same count of draws
+// straight from a ChaCha20 keystream in 4 KiB blocks, each mapped to a character.
 
+#include "bench/KeystreamFloor.h"
 #include "core/GeneratePassword.h"
 #include "core/PassSettings.h"
 #include "qt/QtClock.h"
 #include "random/SodiumRandom.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -22,24 +26,34 @@ public:
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    for (char16_t c = 33; c < 127; ++c)
-        PassSettings.Simbols.push_back(c);
-    PassSettings.LenPass = 999;
-    PassSettings.NPass = 999;
-
-    StderrMessages messages;
-    QtClock clock;
-    GeneratorServices services { messages, SodiumRandom::Instance(), clock, {} };
-
+    using namespace floorbench;
+    const std::u16string pool = PrintableAscii();
     std::string out;
-    out.reserve(static_cast<std::size_t>(PassSettings.NPass) * (PassSettings.LenPass + 1));
-    for (int i = 0; i < PassSettings.NPass; ++i) {
-        // The pool is ASCII: each code unit is its own byte.
-        for (char16_t c : GeneratePassword(services))
-            out.push_back(static_cast<char>(c));
-        out.push_back('\n');
+    out.reserve(static_cast<std::size_t>(kPasses) * (kLength + 1));
+    if (argc > 1 && std::strcmp(argv[1], "--floor") == 0) {
+        std::u16string chars;
+        Floor(pool, DrawsOfAPress(pool.size()), chars);
+        for (int i = 0; i < kPasses; ++i) {
+            // The pool is ASCII: each code unit is its own byte.
+            for (int j = 0; j < kLength; ++j)
+                out.push_back(static_cast<char>(chars[i * kLength + j]));
+            out.push_back('\n');
+        }
+    } else {
+        PassSettings.Simbols = pool;
+        PassSettings.LenPass = kLength;
+        PassSettings.NPass = kPasses;
+        StderrMessages messages;
+        QtClock clock;
+        GeneratorServices services { messages, SodiumRandom::Instance(), clock, {} };
+        PassPool passPool;
+        for (int i = 0; i < kPasses; ++i) {
+            for (char16_t c : GeneratePassword(services, passPool))
+                out.push_back(static_cast<char>(c));
+            out.push_back('\n');
+        }
     }
     return std::fwrite(out.data(), 1, out.size(), stdout) == out.size() ? 0 : 1;
 }

@@ -2,9 +2,11 @@
 # Start-up of passgen beside bench_bare_window, a plain Qt window with the same controls: the time
 # from exec to the mapping of the main window and to its first frame, and the peak resident set
 # size of a start that ends with the window being closed right after that frame. Each program
-# runs under its own Xvfb (depth 24, no window manager), the runs interleaved, after two warm-up
-# runs each; prints the medians side by side and the ratios against their goals (time to the
-# mapped window <= 1.15x, memory <= 1.2x; the first frame has no goal, it shows what the user sees).
+# runs under its own Xvfb (depth 24, no window manager), the runs interleaved in pairs, after two
+# warm-up runs each; prints the medians side by side, then the ratio of each pair, passgen over
+# the bare window, as the median of the pairs' ratios with its quartiles and extremes, against
+# the goals (time to the mapped window <= 1.15x, memory <= 1.2x; the first frame has no goal, it
+# shows what the user sees).
 #
 # The probe (startup_probe) execs the program and waits on a raw X connection for the MapNotify
 # of the window with the main window's title and for the first DAMAGE report on it, so the
@@ -97,8 +99,24 @@ awk -v bare="$bare_" -v pass="$pass_" 'BEGIN {
     printf "%-18s %12s %14s %12s\n", "program", "to mapped", "to 1st frame", "peak RSS"
     printf "%-18s %9.2f ms %11.2f ms %9d kB\n", "bench_bare_window", b[1] / 1000, b[2] / 1000, b[3]
     printf "%-18s %9.2f ms %11.2f ms %9d kB\n", "passgen", p[1] / 1000, p[2] / 1000, p[3]
-    t = p[1] / b[1]; f = p[2] / b[2]; m = p[3] / b[3]
-    printf "%-18s %12.3f %14.3f %12.3f\n", "passgen / bare", t, f, m
-    printf "%-18s %12s %14s %12s\n", "goal", "<= 1.15", "-", "<= 1.20"
-    printf "%-18s %12s %14s %12s\n", "", t <= 1.15 ? "met" : "missed", "", m <= 1.20 ? "met" : "missed"
+}'
+# Line i of both files is one interleaved pair: its ratio, per column.
+paste -d' ' "$tmp/passgen.runs" "$tmp/bare.runs" | awk '{ print $1 / $4, $2 / $5, $3 / $6 }' \
+    >"$tmp/ratios"
+# Column $2 of file $1 sorted: the value at quantile $3 (nearest rank).
+quantile() {
+    cut -d' ' -f"$2" "$1" | sort -g | awk -v q="$3" '{ v[NR] = $1 } END {
+        i = int(q * (NR - 1) + 0.5) + 1; print v[i] }'
+}
+echo "passgen / bare per pair ($runs pairs): median [quartiles] (lowest-highest)"
+for col in 1 2 3; do
+    printf '%s %s %s %s %s\n' "$(quantile "$tmp/ratios" $col 0.5)" "$(quantile "$tmp/ratios" $col 0.25)" \
+        "$(quantile "$tmp/ratios" $col 0.75)" "$(quantile "$tmp/ratios" $col 0)" "$(quantile "$tmp/ratios" $col 1)"
+done | awk '{ m[NR] = $1; line[NR] = sprintf("%.3f [%.3f %.3f] (%.3f-%.3f)", $1, $2, $3, $4, $5) }
+END {
+    printf "%-14s %s\n", "to mapped", line[1]
+    printf "%-14s %s\n", "to 1st frame", line[2]
+    printf "%-14s %s\n", "peak RSS", line[3]
+    printf "goals: to mapped <= 1.15 %s, peak RSS <= 1.20 %s\n", m[1] <= 1.15 ? "met" : "missed",
+        m[3] <= 1.20 ? "met" : "missed"
 }'

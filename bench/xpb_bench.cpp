@@ -1,7 +1,7 @@
 // One full repaint of a 368 x 26 style 0 button with caption and 16 x 16 icon into its Qt
-// surface, against painting a QPushButton of the same size into an image. The ratio of the two
-// is printed at the end (goal: at most 1).
+// surface, interleaved with painting a QPushButton of the same size into an image.
 
+#include "bench/PairedRatios.h"
 #include "qt/Fonts.h"
 #include "qt/QtSurface.h"
 #include "qt/QtSysColors.h"
@@ -16,9 +16,9 @@
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
-#include <iostream>
-#include <map>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -46,7 +46,10 @@ platform::PicturePtr Disc()
     return picture;
 }
 
-void XpBRefresh(benchmark::State& state)
+// Each iteration paints the XpB 50 times and the QPushButton 50 times, in alternating order, and
+// takes the ratio of the two: ratio_x is the median over the iterations (goal: at most 1),
+// ratio_lo and ratio_hi the extremes; xpb_us and qt_us the medians of one paint of each.
+void BM_XpBRefreshVsQPushButtonRenderInterleaved(benchmark::State& state)
 {
     const QtSysColors colors;
     SurfaceHost host(Width, Height, 1, ButtonFont(), colors);
@@ -56,65 +59,54 @@ void XpBRefresh(benchmark::State& state)
     button.SetCaption(Caption);
     button.SetPicture(Disc());
     button.Resize();
-    for (auto _ : state) {
-        button.Refresh();
-        benchmark::DoNotOptimize(host.DrawingSurface().GetPixel(0, 0));
-    }
-}
-BENCHMARK(XpBRefresh);
 
-void QPushButtonRender(benchmark::State& state)
-{
-    QPushButton button(QString::fromStdU16String(Caption));
+    QPushButton push(QString::fromStdU16String(Caption));
     QPixmap icon(16, 16);
     icon.fill(Qt::transparent);
-    button.setIcon(QIcon(icon));
-    button.setFont(ButtonFont());
-    button.resize(Width, Height);
+    push.setIcon(QIcon(icon));
+    push.setFont(ButtonFont());
+    push.resize(Width, Height);
     QImage image(Width, Height, QImage::Format_RGB32);
-    for (auto _ : state) {
-        button.render(&image);
+
+    constexpr int kPaints = 50;
+    const auto time = [](auto&& paint) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kPaints; ++i)
+            paint();
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                   .count()
+            / kPaints;
+    };
+    const auto ours = [&] {
+        button.Refresh();
+        benchmark::DoNotOptimize(host.DrawingSurface().GetPixel(0, 0));
+    };
+    const auto theirs = [&] {
+        push.render(&image);
         benchmark::DoNotOptimize(image.constBits());
-    }
-}
-BENCHMARK(QPushButtonRender);
-
-// The console report, and the ratio of the two mean times once both have run.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        // With repetitions the mean stands for the benchmark; without, its one run.
-        for (const Run& run : runs) {
-            const std::string& name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean")
-                means_[name] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration)
-                times_[name] = run.GetAdjustedRealTime();
+    };
+    std::vector<double> ratios, xpb, qt;
+    bool oursFirst = true;
+    for (auto _ : state) {
+        double a = 0;
+        double b = 0;
+        if (oursFirst) {
+            a = time(ours);
+            b = time(theirs);
+        } else {
+            b = time(theirs);
+            a = time(ours);
         }
-        ConsoleReporter::ReportRuns(runs);
+        oursFirst = !oursFirst;
+        ratios.push_back(a / b);
+        xpb.push_back(a);
+        qt.push_back(b);
     }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto time = [this](const std::string& name) {
-            const auto mean = means_.find(name);
-            if (mean != means_.end())
-                return mean->second;
-            const auto one = times_.find(name);
-            return one != times_.end() ? one->second : 0.0;
-        };
-        const double ours = time("XpBRefresh");
-        const double qt = time("QPushButtonRender");
-        if (ours > 0 && qt > 0)
-            std::cout << "XpB Refresh / QPushButton render = " << ours / qt << '\n';
-    }
-
-private:
-    std::map<std::string, double> times_;
-    std::map<std::string, double> means_;
-};
+    floorbench::Report(state, "ratio", ratios);
+    state.counters["xpb_us"] = floorbench::Median(xpb);
+    state.counters["qt_us"] = floorbench::Median(qt);
+}
+BENCHMARK(BM_XpBRefreshVsQPushButtonRenderInterleaved)->Iterations(201);
 
 } // namespace
 
@@ -125,8 +117,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     SetUpFonts();
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }

@@ -31,7 +31,8 @@ constexpr std::size_t kChunkSize = std::size_t { 64 } * 1024;
 
 bool SaveToFile(const std::u16string& text, const std::u16string& path, FileServices& services)
 {
-    std::string bytes = services.codePage.Encode(text);
+    // Room for the line end: appending it must not copy a 100 MB text into a second buffer.
+    std::string bytes = services.codePage.Encode(text, 2);
     bytes += "\r\n";
     std::u16string error;
     if (services.files.WriteAll(path, bytes, error))

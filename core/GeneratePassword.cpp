@@ -3,9 +3,19 @@
 #include "core/PassSettings.h"
 #include "core/PasswordPool.h"
 
-#include <cmath>
+#include <algorithm>
+#include <iterator>
 
 namespace {
+
+// x rounded to the nearest integer, halves to even, for 0 <= x < 2^52: adding 2^52 leaves no bit
+// below the units, so the sum is rounded in the default mode (to nearest, halves to even), and
+// subtracting it again is exact. Inline, where nearbyint is a call into libm per draw.
+double RoundHalfEven(double x)
+{
+    constexpr double kShift = 4503599627370496.0; // 2^52
+    return (x + kShift) - kShift;
+}
 
 void ReportNoSymbols(GeneratorServices& services)
 {
@@ -49,16 +59,29 @@ std::u16string GeneratePassword(GeneratorServices& services, PassPool& reuse)
         return {};
     }
 
-    std::u16string password;
-    password.reserve(static_cast<std::size_t>(length));
+    const auto wantedLength = static_cast<std::size_t>(length);
+    std::u16string password(wantedLength, u'\0');
+    char16_t* const out = password.data();
+    std::size_t filled = 0;
     const auto size = static_cast<double>(n);
-    while (password.size() < static_cast<std::size_t>(length)) {
-        const double product = static_cast<double>(services.random.Next()) * size;
-        // The default rounding mode is to nearest with halves to even.
-        const double k = std::nearbyint(product);
-        if (k < 1 || k > size)
-            continue;
-        password.push_back(pool[static_cast<std::size_t>(k) - 1]);
+    // Values come in batches, one call each, never more than the draws still needed: every value
+    // is drawn, rejected or not, exactly as one call per draw would draw it. Each draw writes its
+    // slot and a rejected one does not advance: no branch to mispredict, and no string append
+    // with its checks per character.
+    float values[256];
+    while (filled < wantedLength) {
+        const std::size_t wanted = std::min(std::size(values), wantedLength - filled);
+        services.random.Next(values, wanted);
+        for (std::size_t i = 0; i < wanted; ++i) {
+            // 0 <= k <= n, so k - 1 wraps to the largest value exactly when k = 0: the one
+            // unsigned test is both k >= 1 and k <= n.
+            const auto k = static_cast<std::size_t>(
+                static_cast<std::int64_t>(RoundHalfEven(static_cast<double>(values[i]) * size)));
+            const std::size_t position = k - 1;
+            const bool kept = position < n;
+            out[filled] = pool[kept ? position : 0];
+            filled += kept;
+        }
     }
     return password;
 }

@@ -63,10 +63,12 @@ std::u16string Cp1251::Decode(std::string_view bytes) const
     return text;
 }
 
-std::string Cp1251::Encode(std::u16string_view text) const
+std::string Cp1251::Encode(std::u16string_view text, std::size_t room) const
 {
     const auto& reverse = ReverseTable();
-    std::string bytes(text.size(), '\0');
+    std::string bytes;
+    bytes.reserve(text.size() + room);
+    bytes.resize(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         char16_t c = text[i];
         if (c == 0)

@@ -11,7 +11,7 @@ class Cp1251 final : public CodePage
 public:
     std::u16string Decode(std::string_view bytes) const override;
     // Each code unit is one character: a surrogate pair becomes "??".
-    std::string Encode(std::u16string_view text) const override;
+    std::string Encode(std::u16string_view text, std::size_t room = 0) const override;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "qt/CodePageGuard.h"
 
+#include "qt/LongLineEdit.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -77,6 +79,18 @@ void Guard(QPlainTextEdit* edit, const platform::CodePage& codePage)
         });
 }
 
+// Only the inserted text is checked: the box may hold a set of any length.
+void Guard(LongLineEdit* edit, const platform::CodePage& codePage)
+{
+    edit->setInsertFilter([edit, &codePage](const QString& inserted) {
+        QString refused;
+        QString kept = Encodable(inserted, codePage, refused);
+        if (!refused.isEmpty())
+            SayRefused(edit, refused);
+        return kept;
+    });
+}
+
 } // namespace
 
 void RefuseUnencodable(QWidget* field, const platform::CodePage& codePage)
@@ -85,4 +99,6 @@ void RefuseUnencodable(QWidget* field, const platform::CodePage& codePage)
         Guard(line, codePage);
     else if (auto* text = qobject_cast<QPlainTextEdit*>(field))
         Guard(text, codePage);
+    else if (auto* longLine = qobject_cast<LongLineEdit*>(field))
+        Guard(longLine, codePage);
 }

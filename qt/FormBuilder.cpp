@@ -5,6 +5,7 @@
 #include "qt/DesignColor.h"
 #include "qt/Fonts.h"
 #include "qt/FrameWidget.h"
+#include "qt/LongLineEdit.h"
 #include "qt/Pictures.h"
 #include "qt/ShapeWidget.h"
 #include "qt/StrikeLabel.h"
@@ -223,6 +224,12 @@ QWidget* FormBuilder::BuildControl(
             edit->setReadOnly(c.ReadOnly);
             edit->setPlainText(Q(c.Caption));
             Connect(edit, name, handlers.Change, &QPlainTextEdit::textChanged);
+            w = edit;
+        } else if (!c.ReadOnly && c.MaxLength <= 0 && !c.Centred) {
+            // A field without a length limit may hold a whole character set of 100 MB.
+            auto* edit = new LongLineEdit(&parent);
+            edit->setText(Q(c.Caption));
+            Connect(edit, name, handlers.Change, &LongLineEdit::textChanged);
             w = edit;
         } else {
             auto* edit = new QLineEdit(&parent);

@@ -19,7 +19,7 @@ MainWindow::MainWindow(MainServices services, platform::LocaleNumbers& numbers,
     InstallMainWindowAccessible();
     FormHandlers handlers;
     auto click = [&](const char* name, void (frmMain::*handler)()) {
-        handlers.Click[QString::fromLatin1(name)] = [this, handler] { (logic_.get()->*handler)(); };
+        handlers.Click[QString::fromLatin1(name)] = [this, handler] { RunHandler(handler); };
     };
     click("xpGenerate", &frmMain::xpGenerate_Click);
     click("xpAdd", &frmMain::xpAdd_Click);
@@ -33,13 +33,19 @@ MainWindow::MainWindow(MainServices services, platform::LocaleNumbers& numbers,
     lbInfo_ = form_.Get<QLabel>(QStringLiteral("lbInfo"));
     SecretCopy::Install(*txtPass_, services.clipboard);
     SecretCopy::Install(*lstPass_, services.clipboard);
+    pass_ = txtPass_->text().toStdU16String();
 
     services.OpenSetup = [this] {
+        ShowPending();
         SetupDialog::Open(
             numbers_, [this](const std::u16string& text) { logic_->ShowInfo(text); }, colors_,
             this);
     };
-    logic_ = std::make_unique<frmMain>(*this, std::move(services));
+    messages_ = std::make_unique<ShownMessages>(*this, services.messages);
+    logic_ = std::make_unique<frmMain>(*this,
+        MainServices { services.files, services.codePage, *messages_, services.events,
+            services.clipboard, services.random, services.clock, services.numbers,
+            std::move(services.OpenSetup) });
 }
 
 MainWindow::~MainWindow() = default;
@@ -49,34 +55,67 @@ void MainWindow::Load()
     logic_->Form_Load();
 }
 
+void MainWindow::ShownMessages::Information(const std::u16string& text, const std::u16string& title)
+{
+    window_.ShowPending();
+    messages_.Information(text, title);
+}
+
+void MainWindow::RunHandler(void (frmMain::*handler)())
+{
+    ++handlersRunning_;
+    (logic_.get()->*handler)();
+    --handlersRunning_;
+    ShowPending();
+}
+
+void MainWindow::ShowPending()
+{
+    if (!pendingItems_.isEmpty()) {
+        // One insertion for the whole press: the view then relayouts and repaints once.
+        lstPass_->addItems(pendingItems_);
+        pendingItems_.clear();
+    }
+    const QString pass = QString::fromStdU16String(pass_);
+    if (txtPass_->text() != pass)
+        txtPass_->setText(pass);
+}
+
 std::u16string MainWindow::PassText() const
 {
-    return txtPass_->text().toStdU16String();
+    return pass_;
 }
 
 void MainWindow::SetPassText(const std::u16string& text)
 {
-    txtPass_->setText(QString::fromStdU16String(text));
+    pass_ = text;
+    if (handlersRunning_ == 0)
+        ShowPending();
 }
 
 int MainWindow::ListCount() const
 {
-    return lstPass_->count();
+    return lstPass_->count() + static_cast<int>(pendingItems_.size());
 }
 
 std::u16string MainWindow::ListItem(int index) const
 {
+    if (index >= lstPass_->count() && index < ListCount())
+        return pendingItems_.at(index - lstPass_->count()).toStdU16String();
     const QListWidgetItem* item = lstPass_->item(index);
     return item ? item->text().toStdU16String() : std::u16string();
 }
 
 void MainWindow::ListAdd(const std::u16string& text)
 {
-    lstPass_->addItem(QString::fromStdU16String(text));
+    pendingItems_.append(QString::fromStdU16String(text));
+    if (handlersRunning_ == 0)
+        ShowPending();
 }
 
 void MainWindow::ListRemove(int index)
 {
+    ShowPending();
     delete lstPass_->takeItem(index);
     // Qt makes a neighbour current without showing it, so a second Delete would remove an item
     // nobody chose; the classic list box is left with no current item.
@@ -85,6 +124,7 @@ void MainWindow::ListRemove(int index)
 
 int MainWindow::ListIndex() const
 {
+    // Held items are never current: they are new last items, and no event has run since.
     return lstPass_->currentRow();
 }
 

@@ -6,9 +6,11 @@
 #include "windows/MainView.h"
 #include "windows/frmMain.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -49,12 +51,40 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The messages of the logic, shown over what its handler has done so far.
+    class ShownMessages final : public platform::Messages
+    {
+    public:
+        ShownMessages(MainWindow& window, platform::Messages& messages)
+            : window_(window)
+            , messages_(messages)
+        { }
+        void Information(const std::u16string& text, const std::u16string& title) override;
+
+    private:
+        MainWindow& window_;
+        platform::Messages& messages_;
+    };
+
+    // Runs a handler of the logic. While it runs, the password box and the new list items are
+    // values held here: a Generate of 999 passes moves 999 texts through the box, and laying out
+    // each one in the widget would cost more than making them. No event runs between the passes,
+    // so nothing could have seen those texts; the widgets get the end state once.
+    void RunHandler(void (frmMain::*handler)());
+    // Puts the held box text and list items into the widgets: at the end of a handler, and before
+    // anything modal lets the window be painted in the middle of one.
+    void ShowPending();
+
     platform::LocaleNumbers& numbers_;
     const platform::SysColors& colors_;
     BuiltForm form_;
     QLineEdit* txtPass_ = nullptr;
     QListWidget* lstPass_ = nullptr;
     QLabel* lbInfo_ = nullptr;
+    std::unique_ptr<ShownMessages> messages_;
     std::unique_ptr<frmMain> logic_;
+    int handlersRunning_ = 0;
+    std::u16string pass_;
+    QStringList pendingItems_;
     bool unloaded_ = false;
 };

@@ -1,6 +1,7 @@
 #include "qt/SetupDialog.h"
 
 #include "qt/CodePageGuard.h"
+#include "qt/LongLineEdit.h"
 #include "windows/frmSetup.h"
 
 #include <QKeyEvent>
@@ -10,20 +11,60 @@
 
 namespace {
 
-// A line break of the multi-line field is CR LF to the logic; the editor keeps paragraphs.
+// A line break of the multi-line field is CR LF to the logic. The editor's document costs a few
+// microseconds per paragraph, seconds for the million lines of a 100 MB set; so lines go into
+// paragraphs of about kParagraph code units, separated inside by line separators, which the
+// layout breaks at just the same. Both separators read back as CR LF. A text that holds a line
+// separator of its own keeps one paragraph per line and its separators as they are, so that it
+// comes back unchanged.
+constexpr std::size_t kParagraph = 4096;
+
+// One pass each way: QString::replace with a pattern and a replacement of different lengths
+// moves the rest of the text at every match.
+bool HoldsLineSeparators(const std::u16string& text)
+{
+    return text.find(QChar::LineSeparator) != std::u16string::npos;
+}
+
 QString ToEditor(const std::u16string& text)
 {
-    QString s = QString::fromStdU16String(text);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const bool ownSeparators = HoldsLineSeparators(text);
+    QString s(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    QChar* const begin = s.data();
+    QChar* out = begin;
+    QChar* paragraph = begin;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            ++i;
+            const bool newParagraph
+                = ownSeparators || static_cast<std::size_t>(out - paragraph) >= kParagraph;
+            if (newParagraph)
+                paragraph = out + 1;
+            *out++ = newParagraph ? QChar(u'\n') : QChar(QChar::LineSeparator);
+            continue;
+        }
+        if (text[i] == u'\n')
+            paragraph = out + 1;
+        *out++ = QChar(text[i]);
+    }
+    s.truncate(out - begin);
     return s;
 }
 
-std::u16string FromEditor(const QPlainTextEdit& edit)
+std::u16string FromEditor(const QPlainTextEdit& edit, bool lineSeparatorsAreBreaks)
 {
     // The raw text keeps no-break spaces, which toPlainText() would turn into blanks.
-    QString s = edit.document()->toRawText();
-    s.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    return s.toStdU16String();
+    const QString s = edit.document()->toRawText();
+    std::u16string text;
+    text.reserve(static_cast<std::size_t>(s.size()) + s.size() / 64);
+    for (QChar c : s) {
+        if (c == QChar::ParagraphSeparator
+            || (c == QChar::LineSeparator && lineSeparatorsAreBreaks))
+            text += u"\r\n";
+        else
+            text += c.unicode();
+    }
+    return text;
 }
 
 // True when the editor gives text back unchanged: each line break is CR LF, and no character
@@ -103,8 +144,10 @@ std::u16string SetupDialog::Text(SetupField field) const
     if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         if (givenSim_ && !edit->document()->isModified())
             return *givenSim_;
-        return FromEditor(*edit);
+        return FromEditor(*edit, lineSeparatorsAreBreaks_);
     }
+    if (auto* edit = qobject_cast<LongLineEdit*>(w))
+        return edit->text().toStdU16String();
     return qobject_cast<QLineEdit*>(w)->text().toStdU16String();
 }
 
@@ -112,12 +155,15 @@ void SetupDialog::SetText(SetupField field, const std::u16string& text)
 {
     QWidget* w = Field(field);
     if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+        lineSeparatorsAreBreaks_ = !HoldsLineSeparators(text);
         edit->setPlainText(ToEditor(text));
         edit->document()->setModified(false);
         givenSim_.reset();
         if (!SurvivesTheEditor(text))
             givenSim_ = text;
-    } else
+    } else if (auto* edit = qobject_cast<LongLineEdit*>(w))
+        edit->setText(QString::fromStdU16String(text));
+    else
         SetCountText(*qobject_cast<QLineEdit*>(w), QString::fromStdU16String(text));
 }
 

@@ -48,6 +48,9 @@ private:
     // The set files' code page: the set fields refuse what it cannot hold.
     const platform::Cp1251 codePage_;
     BuiltForm form_;
+    // Whether the multi-line field's line separators stand for CR LF: they do unless the text
+    // it was given holds some of its own.
+    bool lineSeparatorsAreBreaks_ = true;
     std::unique_ptr<frmSetup> logic_;
     // Simbols as the dialog was given it, kept only when the editor cannot give it back as it
     // came (a lone LF or CR becomes a line break, CR LF to the logic): while the user has not

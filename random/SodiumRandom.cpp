@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 static_assert(crypto_stream_chacha20_KEYBYTES == 32);
@@ -39,21 +40,42 @@ void SodiumRandom::Reseed(std::int32_t seed)
     crypto_generichash(next.data(), next.size(), bytes, sizeof bytes, key_.data(), key_.size());
     key_ = next;
     sodium_memzero(next.data(), next.size());
+    // A new key starts its own nonces: blocks under it cannot repeat blocks under the old one.
     nonce_ = 0;
-    // What is left of the buffer came from the old key.
-    sodium_memzero(buffer_.data(), buffer_.size());
-    used_ = kBufferBytes;
 }
 
-float SodiumRandom::Next()
+namespace {
+
+float ValueAt(const unsigned char* p)
 {
-    if (used_ + 4 > kBufferBytes)
-        Refill();
-    const unsigned char* p = buffer_.data() + used_;
-    used_ += 4;
     const std::uint32_t bits = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8
         | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
     return static_cast<float>(bits >> 8) / 16777216.0f;
+}
+
+} // namespace
+
+float SodiumRandom::Next()
+{
+    float value;
+    Next(&value, 1);
+    return value;
+}
+
+void SodiumRandom::Next(float* values, std::size_t count)
+{
+    static_assert(kBufferBytes % 4 == 0);
+    while (count > 0) {
+        if (used_ == kBufferBytes)
+            Refill();
+        const std::size_t take = std::min(count, (kBufferBytes - used_) / 4);
+        const unsigned char* p = buffer_.data() + used_;
+        for (std::size_t i = 0; i < take; ++i)
+            values[i] = ValueAt(p + 4 * i);
+        used_ += 4 * take;
+        values += take;
+        count -= take;
+    }
 }
 
 void SodiumRandom::Refill()

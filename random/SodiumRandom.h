@@ -8,7 +8,10 @@
 
 // The process's random source: a ChaCha20 keystream under a key drawn from the operating system.
 // A re-seed replaces the key by a keyed hash of the seed under the old key, so it only ever adds
-// to the state: the same seed twice gives two different continuations, never a restart.
+// to the state: the same seed twice gives two different continuations, never a restart. The rest
+// of the current block is kept: it is keystream no one has seen, so drawing it after a re-seed
+// neither repeats nor weakens the stream, and a Generate of many passes does not throw away most
+// of every block.
 class SodiumRandom final : public platform::RandomSource
 {
 public:
@@ -24,6 +27,7 @@ public:
     void Reseed(std::int32_t seed) override;
     // The top 24 of 32 keystream bits over 2^24: exact in single precision and below 1.
     float Next() override;
+    void Next(float* values, std::size_t count) override;
 
 private:
     void Refill();

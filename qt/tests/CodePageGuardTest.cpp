@@ -2,6 +2,7 @@
 
 #include "qt/CodePageGuard.h"
 #include "platform/Cp1251.h"
+#include "qt/LongLineEdit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -54,6 +55,16 @@ protected:
 TEST_P(Guarded, LineFieldKeepsWhatTheFileCanHold)
 {
     QLineEdit edit;
+    RefuseUnencodable(&edit, codePage);
+    PasteBetween(edit);
+    EXPECT_EQ(edit.text(), 'x' + GetParam().kept + 'y');
+    EXPECT_EQ(edit.cursorPosition(), 1 + GetParam().kept.size()) << "the cursor after the paste";
+    ExpectToldWhenRefused();
+}
+
+TEST_P(Guarded, LongLineFieldKeepsWhatTheFileCanHold)
+{
+    LongLineEdit edit;
     RefuseUnencodable(&edit, codePage);
     PasteBetween(edit);
     EXPECT_EQ(edit.text(), 'x' + GetParam().kept + 'y');

@@ -1,4 +1,5 @@
 #include "qt/FormBuilder.h"
+#include "qt/LongLineEdit.h"
 
 #include "qt/DesignColor.h"
 #include "qt/Fonts.h"
@@ -293,13 +294,13 @@ TEST_F(FormBuilderTest, FieldSettings)
     EXPECT_EQ(sim->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(sim->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(sim->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    auto* iskl = setupForm_->Get<QLineEdit>(QStringLiteral("txtIskl"));
+    auto* iskl = setupForm_->Get<LongLineEdit>(QStringLiteral("txtIskl"));
     ASSERT_NE(iskl, nullptr);
     // No limit: a long set of excluded characters stays whole.
     const QString longText(40000, QLatin1Char('x'));
     iskl->setText(longText);
     EXPECT_EQ(iskl->text(), longText);
-    iskl->clear();
+    iskl->setText(QString());
 }
 
 // Tab walks the controls in their design order and comes back to the first.

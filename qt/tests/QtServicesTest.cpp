@@ -1,5 +1,6 @@
 #include "qt/Fonts.h"
 #include "qt/QtClipboard.h"
+#include "qt/QtClock.h"
 #include "qt/QtLocaleNumbers.h"
 
 #include <QClipboard>
@@ -9,8 +10,12 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QStandardPaths>
+#include <QTime>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -28,6 +33,24 @@ TEST(QtClipboardTest, TextGoesOutAsPlainTextMarkedSecret)
     clipboard.SetText(u"");
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
     clipboard.Clear();
+}
+
+// The clock looks the local time up once per second; what it gives must still be the local time
+// of day of the second it is asked in, also after a cached second has passed.
+TEST(QtClockTest, GivesTheLocalSecondsSinceMidnight)
+{
+    QtClock clock;
+    for (int round = 0; round < 2; ++round) {
+        const int before = QTime::currentTime().msecsSinceStartOfDay() / 1000;
+        const std::int32_t seconds = clock.TimeOfDay();
+        const int after = QTime::currentTime().msecsSinceStartOfDay() / 1000;
+        // Across midnight, after is smaller than before: either bound then holds.
+        EXPECT_TRUE((seconds >= before && seconds <= after)
+            || (after < before && (seconds >= before || seconds <= after)))
+            << before << " " << seconds << " " << after;
+        if (round == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    }
 }
 
 struct LocaleCase

@@ -1,5 +1,6 @@
 #include "core/PassSettings.h"
 #include "platform/Cp1251.h"
+#include "qt/LongLineEdit.h"
 #include "qt/MainWindow.h"
 #include "qt/QtClipboard.h"
 #include "qt/QtLocaleNumbers.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -77,9 +79,12 @@ class NoMessages : public platform::Messages
 {
 public:
     std::vector<std::u16string> shown;
+    std::function<void()> onShow;
     void Information(const std::u16string& text, const std::u16string&) override
     {
         shown.push_back(text);
+        if (onShow)
+            onShow();
     }
 };
 
@@ -92,9 +97,12 @@ public:
 class CountingRandom : public platform::RandomSource
 {
 public:
+    std::function<void()> onNext;
     void Reseed(std::int32_t) override { }
     float Next() override
     {
+        if (onNext)
+            onNext();
         next_ = next_ * 0.618034f + 0.1f;
         next_ -= static_cast<int>(next_);
         return next_;
@@ -122,8 +130,13 @@ void ShowActive(QWidget& w)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 }
 
-// Types into a numeric field as a user does: select all, then the keys one by one.
-void Retype(QLineEdit* edit, const QString& keys)
+LongLineEdit* Excluded(const BuiltForm& form)
+{
+    return form.Get<LongLineEdit>(QStringLiteral("txtIskl"));
+}
+
+// Types into a one-line field as a user does: select all, then the keys one by one.
+template <class Edit> void Retype(Edit* edit, const QString& keys)
 {
     edit->setFocus();
     edit->selectAll();
@@ -172,7 +185,7 @@ TEST_F(SetupDialogTest, OpensWithTheStoredSettingsAndTheFocusInTheLengthField)
     EXPECT_EQ(LineEdit(form, "txtNPass")->text(), QStringLiteral("1"));
     EXPECT_EQ(
         form.Get<QPlainTextEdit>(QStringLiteral("txtSim"))->toPlainText(), QStringLiteral("abc"));
-    EXPECT_EQ(LineEdit(form, "txtIskl")->text(), QStringLiteral("b"));
+    EXPECT_EQ(Excluded(form)->text(), QStringLiteral("b"));
     ShowActive(*dialog);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtLenPass"));
@@ -271,7 +284,7 @@ TEST_F(SetupDialogTest, OkStoresAllFourSettingsAndRebuildsTheInfoLine)
     sim->moveCursor(QTextCursor::End);
     QTest::keyClick(sim, Qt::Key_Return);
     QTest::keyClicks(sim, QStringLiteral("xy"));
-    Retype(LineEdit(form, "txtIskl"), QStringLiteral("xq"));
+    Retype(Excluded(form), QStringLiteral("xq"));
 
     PressOk(form);
     EXPECT_EQ(PassSettings.LenPass, -5);
@@ -305,7 +318,7 @@ TEST_F(SetupDialogTest, CloseBoxStoresNothingAndTheNextOpeningShowsTheStoredValu
         Retype(LineEdit(form, "txtLenPass"), QStringLiteral("42"));
         Retype(LineEdit(form, "txtNPass"), QStringLiteral("7"));
         form.Get<QPlainTextEdit>(QStringLiteral("txtSim"))->setPlainText(QStringLiteral("zz"));
-        Retype(LineEdit(form, "txtIskl"), QStringLiteral("q"));
+        Retype(Excluded(form), QStringLiteral("q"));
         EXPECT_TRUE(dialog->close());
         EXPECT_FALSE(dialog->isVisible());
     }
@@ -469,6 +482,35 @@ TEST_F(MainWindowTest, ALongGenerateFillsTheListWithoutRepaintingPerPass)
     EXPECT_EQ(window_->ListCount(), 999);
     EXPECT_TRUE(window_->PassText().empty());
     EXPECT_EQ(window_->ListItem(998).size(), 6u);
+}
+
+// The password box and the new items are held while Generate runs; a message box in the middle
+// of a press lets the window paint, and it must show what the press has done so far.
+TEST_F(MainWindowTest, AMessageInTheMiddleOfAPressSeesTheItemsSoFar)
+{
+    ShowActive(*window_);
+    PassSettings.NPass = 3;
+    // The first pass draws from the pool it built; the second meets an empty set.
+    random_.onNext = [] { PassSettings.Simbols.clear(); };
+    int shownItems = -1;
+    QString shownPass = QStringLiteral("unread");
+    messages_.onShow = [&] {
+        shownItems = List()->count();
+        shownPass = LineEdit(window_->Form(), "txtPass")->text();
+        random_.onNext = {};
+        PassSettings.Simbols = u"ab";
+        // The guard opens the settings dialog next: close it once it runs.
+        QTimer::singleShot(0, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+    };
+    Click("xpGenerate");
+    EXPECT_EQ(shownItems, 1);
+    EXPECT_TRUE(shownPass.isEmpty());
+    EXPECT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(List()->count(), 2);
+    EXPECT_TRUE(LineEdit(window_->Form(), "txtPass")->text().isEmpty());
 }
 
 TEST_F(MainWindowTest, ClosingWritesBothFilesOnceWhicheverWayItCloses)

@@ -104,9 +104,10 @@ public:
             text.push_back(static_cast<unsigned char>(c));
         return text;
     }
-    std::string Encode(std::u16string_view text) const override
+    std::string Encode(std::u16string_view text, std::size_t room) const override
     {
         std::string bytes;
+        bytes.reserve(text.size() + room);
         for (char16_t c : text)
             bytes.push_back(c < 256 ? static_cast<char>(c) : '?');
         return bytes;

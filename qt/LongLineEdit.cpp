@@ -1,0 +1,497 @@
+#include "qt/LongLineEdit.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// QLineEdit's margins between its frame and its text.
+constexpr int kHorizontalMargin = 2;
+constexpr int kVerticalMargin = 1;
+
+// What assistive tools see: an editable text with its value, as for QLineEdit.
+class LongLineEditAccessible : public QAccessibleWidget
+{
+public:
+    explicit LongLineEditAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::EditableText)
+    { }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return static_cast<LongLineEdit*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = true;
+        s.focusable = true;
+        return s;
+    }
+};
+
+QAccessibleInterface* CreateAccessible(const QString& key, QObject* object)
+{
+    if (key == QLatin1String("LongLineEdit") && object && object->isWidgetType())
+        return new LongLineEditAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+bool IsWordCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+} // namespace
+
+LongLineEdit::LongLineEdit(QWidget* parent)
+    : QWidget(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&CreateAccessible);
+        return true;
+    }();
+    (void)installed;
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setCursor(Qt::IBeamCursor);
+    setBackgroundRole(QPalette::Base);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+LongLineEdit::~LongLineEdit() = default;
+
+void LongLineEdit::setText(const QString& text)
+{
+    const bool changed = text != text_;
+    text_ = text;
+    cursor_ = anchor_ = static_cast<int>(text_.size());
+    first_ = 0;
+    ScrollToCursor();
+    update();
+    if (changed)
+        emit textChanged(text_);
+}
+
+void LongLineEdit::selectAll()
+{
+    anchor_ = 0;
+    cursor_ = static_cast<int>(text_.size());
+    ScrollToCursor();
+    update();
+}
+
+QString LongLineEdit::selectedText() const
+{
+    const int from = std::min(anchor_, cursor_);
+    return text_.mid(from, std::abs(cursor_ - anchor_));
+}
+
+QStyleOptionFrame LongLineEdit::FrameOption() const
+{
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    option.rect = contentsRect();
+    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    return option;
+}
+
+QSize LongLineEdit::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    const QStyleOptionFrame option = FrameOption();
+    const int h = std::max(fm.height(), 14) + 2 * kVerticalMargin;
+    const int w = fm.horizontalAdvance(QLatin1Char('x')) * 17 + 2 * kHorizontalMargin;
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(w, h), this);
+}
+
+QSize LongLineEdit::minimumSizeHint() const
+{
+    const QFontMetrics fm(font());
+    const QStyleOptionFrame option = FrameOption();
+    const int h = fm.height() + 2 * kVerticalMargin;
+    const int w = fm.maxWidth() + 2 * kHorizontalMargin;
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(w, h), this);
+}
+
+QRect LongLineEdit::TextRect() const
+{
+    const QStyleOptionFrame option = FrameOption();
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+        .adjusted(kHorizontalMargin, kVerticalMargin, -kHorizontalMargin, -kVerticalMargin);
+}
+
+QPointF LongLineEdit::Origin() const
+{
+    const QRect r = TextRect();
+    const QFontMetrics fm(font());
+    // Whole pixels, as QLineEdit centres its line.
+    const int top = r.y() + (r.height() - fm.height() + 1) / 2;
+    return QPointF(r.x(), top);
+}
+
+int LongLineEdit::SliceLength(int start) const
+{
+    // No visible character is narrower than a pixel: twice the box's width in code units, for
+    // the halves of pairs and the marks that take no width, is more than it can show.
+    const int most = 2 * std::max(TextRect().width(), 1) + 16;
+    return std::min(most, static_cast<int>(text_.size()) - start);
+}
+
+void LongLineEdit::LayOut(QTextLayout& layout, int start, int length) const
+{
+    layout.setText(text_.mid(start, length));
+    layout.setFont(font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    // Wide enough never to wrap, small enough for the layout's fixed-point arithmetic.
+    constexpr int kUnbounded = std::numeric_limits<int>::max() / 256;
+    line.setLineWidth(kUnbounded);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+}
+
+int LongLineEdit::Boundary(int position, int direction) const
+{
+    position = std::clamp(position, 0, static_cast<int>(text_.size()));
+    if (position > 0 && position < text_.size() && text_.at(position).isLowSurrogate()
+        && text_.at(position - 1).isHighSurrogate())
+        position += direction > 0 ? 1 : -1;
+    return position;
+}
+
+int LongLineEdit::FirstShowing(int position) const
+{
+    const int width = TextRect().width() - 1;
+    const int start = Boundary(position - SliceLength(0), -1);
+    const int from = std::max(start, 0);
+    QTextLayout layout;
+    LayOut(layout, from, position - from);
+    const QTextLine line = layout.lineAt(0);
+    const qreal end = line.cursorToX(position - from);
+    // The width from i to the end only shrinks as i grows: the smallest i that fits, halving.
+    int lo = 0;
+    int hi = position - from;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (end - line.cursorToX(mid) <= width)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return Boundary(from + lo, 1);
+}
+
+void LongLineEdit::ScrollToCursor()
+{
+    // No room left empty at the right while text is scrolled out at the left.
+    first_ = std::min(first_, FirstShowing(static_cast<int>(text_.size())));
+    if (cursor_ < first_) {
+        first_ = cursor_;
+        return;
+    }
+    const int shown = SliceLength(first_);
+    if (cursor_ - first_ > shown) {
+        first_ = FirstShowing(cursor_);
+        return;
+    }
+    QTextLayout layout;
+    LayOut(layout, first_, cursor_ - first_);
+    if (layout.lineAt(0).cursorToX(cursor_ - first_) > TextRect().width() - 1)
+        first_ = FirstShowing(cursor_);
+}
+
+int LongLineEdit::PositionAt(int x) const
+{
+    QTextLayout layout;
+    LayOut(layout, first_, SliceLength(first_));
+    const int inSlice = layout.lineAt(0).xToCursor(x - Origin().x());
+    return Boundary(first_ + std::max(inSlice, 0), 1);
+}
+
+void LongLineEdit::MoveTo(int position, bool select)
+{
+    cursor_ = Boundary(position, 1);
+    if (!select)
+        anchor_ = cursor_;
+    ScrollToCursor();
+    RestartBlink();
+    update();
+}
+
+void LongLineEdit::RemoveSelection()
+{
+    const int from = std::min(anchor_, cursor_);
+    text_.remove(from, std::abs(cursor_ - anchor_));
+    cursor_ = anchor_ = from;
+}
+
+void LongLineEdit::paste()
+{
+    Insert(QGuiApplication::clipboard()->text());
+}
+
+void LongLineEdit::Insert(const QString& given)
+{
+    const QString s = insertFilter_ && !given.isEmpty() ? insertFilter_(given) : given;
+    if (s.isEmpty() && !HasSelection())
+        return;
+    RemoveSelection();
+    text_.insert(cursor_, s);
+    cursor_ = anchor_ = cursor_ + static_cast<int>(s.size());
+    ScrollToCursor();
+    RestartBlink();
+    update();
+    emit textChanged(text_);
+}
+
+int LongLineEdit::WordStart(int position) const
+{
+    while (position > 0 && !IsWordCharacter(text_.at(position - 1)))
+        --position;
+    while (position > 0 && IsWordCharacter(text_.at(position - 1)))
+        --position;
+    return position;
+}
+
+int LongLineEdit::WordEnd(int position) const
+{
+    const int size = static_cast<int>(text_.size());
+    while (position < size && IsWordCharacter(text_.at(position)))
+        ++position;
+    while (position < size && !IsWordCharacter(text_.at(position)))
+        ++position;
+    return position;
+}
+
+bool LongLineEdit::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool typed = !key->text().isEmpty() && key->text().at(0).isPrint()
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        const bool editing = key == QKeySequence::Copy || key == QKeySequence::Cut
+            || key == QKeySequence::Paste || key == QKeySequence::SelectAll
+            || key == QKeySequence::MoveToNextChar || key == QKeySequence::MoveToPreviousChar
+            || key == QKeySequence::SelectNextChar || key == QKeySequence::SelectPreviousChar
+            || key->key() == Qt::Key_Home || key->key() == Qt::Key_End
+            || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
+        if (typed || editing) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void LongLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    const int size = static_cast<int>(text_.size());
+    const int selStart = std::min(anchor_, cursor_);
+    const int selEnd = std::max(anchor_, cursor_);
+    if (event == QKeySequence::SelectAll) {
+        selectAll();
+    } else if (event == QKeySequence::Copy || event == QKeySequence::Cut) {
+        if (HasSelection()) {
+            QGuiApplication::clipboard()->setText(selectedText());
+            if (event == QKeySequence::Cut)
+                Insert(QString());
+        }
+    } else if (event == QKeySequence::Paste) {
+        paste();
+    } else if (event == QKeySequence::MoveToNextChar) {
+        MoveTo(HasSelection() ? selEnd : Boundary(cursor_ + 1, 1), false);
+    } else if (event == QKeySequence::MoveToPreviousChar) {
+        MoveTo(HasSelection() ? selStart : Boundary(cursor_ - 1, -1), false);
+    } else if (event == QKeySequence::SelectNextChar) {
+        MoveTo(Boundary(cursor_ + 1, 1), true);
+    } else if (event == QKeySequence::SelectPreviousChar) {
+        MoveTo(Boundary(cursor_ - 1, -1), true);
+    } else if (event == QKeySequence::MoveToNextWord || event == QKeySequence::SelectNextWord) {
+        MoveTo(WordEnd(cursor_), event == QKeySequence::SelectNextWord);
+    } else if (event == QKeySequence::MoveToPreviousWord
+        || event == QKeySequence::SelectPreviousWord) {
+        MoveTo(WordStart(cursor_), event == QKeySequence::SelectPreviousWord);
+    } else if (event == QKeySequence::MoveToStartOfLine || event == QKeySequence::MoveToStartOfBlock
+        || event->key() == Qt::Key_Home) {
+        MoveTo(0, event->modifiers() & Qt::ShiftModifier);
+    } else if (event == QKeySequence::MoveToEndOfLine || event == QKeySequence::MoveToEndOfBlock
+        || event->key() == Qt::Key_End) {
+        MoveTo(size, event->modifiers() & Qt::ShiftModifier);
+    } else if (event == QKeySequence::SelectStartOfLine
+        || event == QKeySequence::SelectStartOfBlock) {
+        MoveTo(0, true);
+    } else if (event == QKeySequence::SelectEndOfLine || event == QKeySequence::SelectEndOfBlock) {
+        MoveTo(size, true);
+    } else if (event->key() == Qt::Key_Backspace) {
+        if (!HasSelection())
+            anchor_ = Boundary(cursor_ - 1, -1);
+        Insert(QString());
+    } else if (event == QKeySequence::Delete || event->key() == Qt::Key_Delete) {
+        if (!HasSelection())
+            cursor_ = Boundary(cursor_ + 1, 1);
+        Insert(QString());
+    } else if (!event->text().isEmpty() && event->text().at(0).isPrint()
+        && !(event->modifiers() & Qt::ControlModifier)) {
+        Insert(event->text());
+    } else {
+        event->ignore();
+    }
+}
+
+void LongLineEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!event->commitString().isEmpty())
+        Insert(event->commitString());
+    event->accept();
+}
+
+QVariant LongLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    switch (query) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImCursorRectangle: {
+        QTextLayout layout;
+        LayOut(layout, first_, std::min(cursor_ - first_, SliceLength(first_)));
+        const qreal x = Origin().x() + layout.lineAt(0).cursorToX(cursor_ - first_);
+        return QRectF(x, Origin().y(), 1, QFontMetrics(font()).height());
+    }
+    case Qt::ImCursorPosition:
+        return cursor_;
+    case Qt::ImAnchorPosition:
+        return anchor_;
+    default:
+        return QWidget::inputMethodQuery(query);
+    }
+}
+
+void LongLineEdit::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    MoveTo(PositionAt(event->position().toPoint().x()), event->modifiers() & Qt::ShiftModifier);
+}
+
+void LongLineEdit::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        MoveTo(PositionAt(event->position().toPoint().x()), true);
+}
+
+void LongLineEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int at = PositionAt(event->position().toPoint().x());
+    int start = at;
+    while (start > 0 && IsWordCharacter(text_.at(start - 1)))
+        --start;
+    int end = at;
+    while (end < text_.size() && IsWordCharacter(text_.at(end)))
+        ++end;
+    anchor_ = start;
+    MoveTo(end, true);
+}
+
+void LongLineEdit::focusInEvent(QFocusEvent* event)
+{
+    // As a line edit: reached by the keyboard, the whole text is selected.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
+        || event->reason() == Qt::ShortcutFocusReason)
+        selectAll();
+    RestartBlink();
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void LongLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        anchor_ = cursor_;
+    blink_.stop();
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void LongLineEdit::RestartBlink()
+{
+    caretShown_ = true;
+    const int flash = QApplication::cursorFlashTime();
+    if (hasFocus() && flash > 1)
+        blink_.start(flash / 2, this);
+    else
+        blink_.stop();
+}
+
+void LongLineEdit::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != blink_.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    caretShown_ = !caretShown_;
+    update();
+}
+
+void LongLineEdit::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        ScrollToCursor();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+void LongLineEdit::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QStyleOptionFrame option = FrameOption();
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+
+    const QRect r = TextRect();
+    painter.setClipRect(r);
+    const int length = SliceLength(first_);
+    QTextLayout layout;
+    LayOut(layout, first_, length);
+
+    QList<QTextLayout::FormatRange> selections;
+    const int selStart = std::max(std::min(anchor_, cursor_) - first_, 0);
+    const int selEnd = std::min(std::max(anchor_, cursor_) - first_, length);
+    if (HasSelection() && selEnd > selStart) {
+        QTextLayout::FormatRange range;
+        range.start = selStart;
+        range.length = selEnd - selStart;
+        range.format.setBackground(palette().brush(QPalette::Highlight));
+        range.format.setForeground(palette().brush(QPalette::HighlightedText));
+        selections.append(range);
+    }
+    painter.setPen(palette().color(QPalette::Text));
+    layout.draw(&painter, Origin(), selections);
+    if (hasFocus() && caretShown_ && cursor_ >= first_ && cursor_ - first_ <= length)
+        layout.drawCursor(&painter, Origin(), cursor_ - first_,
+            style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this));
+}

@@ -1,0 +1,164 @@
+#include "qt/LongLineEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Keys = std::function<void(QWidget*)>;
+
+struct EditCase
+{
+    const char* name;
+    QString start;
+    Keys keys;
+    QString text;
+    int cursor;
+};
+
+void Click(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(w, key, modifiers);
+}
+
+class LongLineEditEditing : public testing::TestWithParam<EditCase>
+{
+protected:
+    void TearDown() override { QGuiApplication::clipboard()->clear(); }
+};
+
+TEST_P(LongLineEditEditing, EditsAsALineEdit)
+{
+    const EditCase& c = GetParam();
+    LongLineEdit edit;
+    edit.resize(200, 22);
+    edit.setText(c.start);
+    QSignalSpy changes(&edit, &LongLineEdit::textChanged);
+    c.keys(&edit);
+    EXPECT_EQ(edit.text(), c.text);
+    EXPECT_EQ(edit.cursorPosition(), c.cursor);
+    // Every change is reported with the text it left, the last one with the final text.
+    if (edit.text() != c.start) {
+        ASSERT_GE(changes.count(), 1);
+        EXPECT_EQ(changes.last().at(0).toString(), c.text);
+    } else {
+        EXPECT_EQ(changes.count(), 0);
+    }
+}
+
+const QString kFace = QString::fromUtf16(u"\U0001F600"); // a surrogate pair
+
+INSTANTIATE_TEST_SUITE_P(Keys, LongLineEditEditing,
+    testing::Values(EditCase { "TypeAtTheEnd", QStringLiteral("ab"),
+                        [](QWidget* w) { QTest::keyClicks(w, QStringLiteral("cd")); },
+                        QStringLiteral("abcd"), 4 },
+        EditCase { "BackspaceAtTheEnd", QStringLiteral("abc"),
+            [](QWidget* w) { Click(w, Qt::Key_Backspace); }, QStringLiteral("ab"), 2 },
+        EditCase { "HomeThenDelete", QStringLiteral("abc"),
+            [](QWidget* w) {
+                Click(w, Qt::Key_Home);
+                Click(w, Qt::Key_Delete);
+            },
+            QStringLiteral("bc"), 0 },
+        EditCase { "TypeInTheMiddle", QStringLiteral("abc"),
+            [](QWidget* w) {
+                Click(w, Qt::Key_Left);
+                Click(w, Qt::Key_Left);
+                QTest::keyClicks(w, QStringLiteral("X"));
+            },
+            QStringLiteral("aXbc"), 2 },
+        EditCase { "TypingReplacesTheSelection", QStringLiteral("abc"),
+            [](QWidget* w) {
+                Click(w, Qt::Key_Left);
+                Click(w, Qt::Key_Home, Qt::ShiftModifier);
+                QTest::keyClicks(w, QStringLiteral("z"));
+            },
+            QStringLiteral("zc"), 1 },
+        EditCase { "SelectAllThenBackspace", QStringLiteral("abc"),
+            [](QWidget* w) {
+                Click(w, Qt::Key_A, Qt::ControlModifier);
+                Click(w, Qt::Key_Backspace);
+            },
+            QString(), 0 },
+        EditCase { "BackspaceTakesAWholePair", QStringLiteral("a") + kFace,
+            [](QWidget* w) { Click(w, Qt::Key_Backspace); }, QStringLiteral("a"), 1 },
+        EditCase { "DeleteTakesAWholePair", kFace + QStringLiteral("b"),
+            [](QWidget* w) {
+                Click(w, Qt::Key_Home);
+                Click(w, Qt::Key_Delete);
+            },
+            QStringLiteral("b"), 0 },
+        EditCase { "ArrowsStepOverAPair", QStringLiteral("a") + kFace,
+            [](QWidget* w) {
+                Click(w, Qt::Key_Left);
+                QTest::keyClicks(w, QStringLiteral("x"));
+            },
+            QStringLiteral("ax") + kFace, 2 },
+        EditCase { "CutThenPasteAtTheStart", QStringLiteral("abc"),
+            [](QWidget* w) {
+                Click(w, Qt::Key_Left, Qt::ShiftModifier);
+                Click(w, Qt::Key_Left, Qt::ShiftModifier);
+                Click(w, Qt::Key_X, Qt::ControlModifier);
+                Click(w, Qt::Key_Home);
+                Click(w, Qt::Key_V, Qt::ControlModifier);
+            },
+            QStringLiteral("bca"), 2 },
+        EditCase { "CopyChangesNothing", QStringLiteral("abc"),
+            [](QWidget* w) {
+                Click(w, Qt::Key_A, Qt::ControlModifier);
+                Click(w, Qt::Key_C, Qt::ControlModifier);
+                Click(w, Qt::Key_End);
+                Click(w, Qt::Key_V, Qt::ControlModifier);
+            },
+            QStringLiteral("abcabc"), 6 },
+        EditCase { "EnterAndEscAreLeftToTheWindow", QStringLiteral("abc"),
+            [](QWidget* w) {
+                Click(w, Qt::Key_Return);
+                Click(w, Qt::Key_Escape);
+            },
+            QStringLiteral("abc"), 3 }),
+    [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+TEST(LongLineEditTest, SettingTheSameTextRaisesNoChange)
+{
+    LongLineEdit edit;
+    edit.setText(QStringLiteral("abc"));
+    QSignalSpy changes(&edit, &LongLineEdit::textChanged);
+    edit.setText(QStringLiteral("abc"));
+    EXPECT_EQ(changes.count(), 0);
+    edit.setText(QString());
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_TRUE(changes.at(0).at(0).toString().isEmpty());
+}
+
+// With a short text the box looks exactly like a line edit of the same size, font and colours.
+TEST(LongLineEditTest, DrawsAsALineEdit)
+{
+    QWidget window;
+    window.resize(300, 80);
+    QLineEdit line(&window);
+    LongLineEdit box(&window);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    for (QWidget* w : { static_cast<QWidget*>(&line), static_cast<QWidget*>(&box) }) {
+        w->setFont(font);
+        w->resize(280, 24);
+        // A focused line edit draws its frame in the highlight colour.
+        w->setFocusPolicy(Qt::NoFocus);
+    }
+    line.setText(QStringLiteral("Ab1 жё"));
+    box.setText(QStringLiteral("Ab1 жё"));
+    box.move(0, 40);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(box.grab().toImage(), line.grab().toImage());
+}
+
+} // namespace
