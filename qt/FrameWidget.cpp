@@ -1,9 +1,9 @@
 #include "qt/FrameWidget.h"
 
+#include "platform/ColorValue.h"
 #include "qt/DesignColor.h"
 #include "qt/Fonts.h"
 #include "qt/StrikeText.h"
-#include "platform/ColorValue.h"
 
 #include <QFontMetrics>
 #include <QImage>
