@@ -70,10 +70,10 @@ public:
     platform::Cp1251 codePage;
     RecordingMessages messages;
     QtEventLoop events;
-    IdleClipboard clipboard;
-    StepRandom random;
-    NoonClock clock;
-    PointLocale numbers;
+    RecordingClipboard clipboard;
+    FakeRandom random { 0x5EED };
+    FixedClock clock { 43200 };
+    FixedLocale numbers;
     FakeMainView view;
     frmMain form { view,
         MainServices { files, codePage, messages, events, clipboard, random, clock, numbers, {} } };
