@@ -5,9 +5,9 @@
 #include "FailingSync.h"
 #include "FaultHarness.h"
 #include "FaultyFiles.h"
-#include "PermissionBitsEnforced.h"
 #include "SampleSet.h"
 #include "SmallDisk.h"
+#include "tests/support/PermissionBitsEnforced.h"
 
 #include "core/PassSettings.h"
 #include "platform/Cp1251.h"
