@@ -8,6 +8,7 @@
 #include "SampleSet.h"
 #include "SmallDisk.h"
 #include "tests/support/PermissionBitsEnforced.h"
+#include "tests/support/TextPrinter.h"
 
 #include "core/PassSettings.h"
 #include "platform/Cp1251.h"
@@ -52,11 +53,6 @@ public:
 
 [[maybe_unused]] testing::Environment* const kSummary
     = testing::AddGlobalTestEnvironment(new Summary);
-
-std::string Utf8(const std::u16string& text)
-{
-    return QString::fromStdU16String(text).toStdString();
-}
 
 class FileFaults : public testing::Test
 {
