@@ -4,9 +4,9 @@
 
 #include "FailingSync.h"
 #include "FaultHarness.h"
-#include "FaultyFiles.h"
 #include "SampleSet.h"
 #include "SmallDisk.h"
+#include "tests/support/FaultyFiles.h"
 #include "tests/support/PermissionBitsEnforced.h"
 #include "tests/support/TextPrinter.h"
 

@@ -25,12 +25,13 @@
 #include <utility>
 #include <vector>
 
-// Files in memory under "data/". Opening, reading part way and writing can be made to fail per
-// path, and reads arrive in chunks of a chosen size.
+// Files in memory, under "data/" unless told otherwise. Opening, reading part way and writing can
+// be made to fail per path, and reads arrive in chunks of a chosen size.
 class MemoryFiles final : public platform::Files
 {
 public:
     std::map<std::u16string, std::string> files;
+    std::u16string dataDirectory = u"data";
     // Where a set is read from at start-up when that differs from where it is written (the copy
     // the program brings), by name.
     std::map<std::u16string, std::u16string> readPaths;
@@ -44,7 +45,7 @@ public:
     std::size_t reads = 0;
     std::size_t smallestRequest = SIZE_MAX;
 
-    std::u16string DataDirectory() override { return u"data"; }
+    std::u16string DataDirectory() override { return dataDirectory; }
     std::u16string Join(const std::u16string& dir, const std::u16string& name) override
     {
         return dir + u"/" + name;
