@@ -1,11 +1,12 @@
 # passgen_test(<name> SOURCES ... LIBS ... [QT] [LABELS ...])
 # One executable per test file, run by ctest. QT tests get a QApplication main and the
 # offscreen platform; plain tests link GoogleTest's own main.
-# GoogleMock is not linked: a test that uses it lists GTest::gmock in its LIBS.
+# Every test may use the fakes of passgen_test_support. GoogleMock is not linked: a test that
+# uses it lists GTest::gmock in its LIBS.
 function(passgen_test name)
   cmake_parse_arguments(T "QT" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest passgen_warnings)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} passgen_test_support GTest::gtest passgen_warnings)
   if(T_QT)
     target_link_libraries(${name} PRIVATE passgen_qt_test_main)
   else()

@@ -1,6 +1,6 @@
 // Access keys of arbitrary captions: the key is empty or one character that follows an '&' of
 // the caption (lower-cased), and never the '&' itself.
-#include "xpbutton/tests/PaintFakes.h"
+#include "tests/support/PaintHost.h"
 
 #include <cstdint>
 #include <cstdlib>

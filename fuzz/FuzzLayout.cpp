@@ -1,8 +1,8 @@
 // Layout and painting over arbitrary sizes, picture sizes, positions, styles, caption metrics
 // and states: no overflow, no out-of-bounds pixel, rectangles put back after drawing.
+#include "tests/support/PaintHost.h"
 #include "xpbutton/Layout.h"
 #include "xpbutton/XpBStyle.h"
-#include "xpbutton/tests/PaintFakes.h"
 
 #include <cstdint>
 #include <cstdlib>

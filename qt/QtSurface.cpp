@@ -2,6 +2,7 @@
 
 #include "qt/Fonts.h"
 #include "qt/StrikeText.h"
+#include "xpbutton/Caption.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -30,20 +31,6 @@ QString MarkedText(const std::vector<QChar>& chars, const std::vector<bool>& key
         }
     }
     return marked;
-}
-
-// Position in the shown text of the character that a lone '&' marks, or -1.
-int AccessKeyIndex(const QString& marked)
-{
-    int shown = 0;
-    for (int i = 0; i < marked.size(); ++i, ++shown) {
-        if (marked[i] != u'&')
-            continue;
-        if (i + 1 < marked.size() && marked[i + 1] != u'&')
-            return shown;
-        ++i;
-    }
-    return -1;
 }
 
 } // namespace
@@ -82,27 +69,11 @@ std::vector<std::vector<QtSurface::ShownChar>> QtSurface::Paragraphs(const std::
     if (text.empty())
         return paragraphs;
     paragraphs.emplace_back();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
+    for (const CaptionChar& c : ParseCaption(text)) {
+        if (c.LineBreak)
             paragraphs.emplace_back();
-        } else if (c == u'&') {
-            // "&&" is one ampersand; a lone '&' marks the next character; one at the end shows
-            // nothing.
-            if (i + 1 >= text.size())
-                break;
-            if (text[i + 1] == u'&') {
-                paragraphs.back().push_back({ QChar(u'&'), false });
-                ++i;
-            } else if (text[i + 1] != u'\r' && text[i + 1] != u'\n') {
-                paragraphs.back().push_back({ QChar(text[i + 1]), true });
-                ++i;
-            }
-        } else {
-            paragraphs.back().push_back({ QChar(c), false });
-        }
+        else
+            paragraphs.back().push_back({ QChar(c.Char), c.Marked });
     }
     return paragraphs;
 }
@@ -140,7 +111,10 @@ std::vector<QtSurface::TextLine> QtSurface::Break(
             QString shown;
             for (QChar c : lineChars)
                 shown += c;
-            lines.push_back({ shown, MarkedText(lineChars, lineKeys), LineWidth(shown) });
+            const auto key = std::find(lineKeys.begin(), lineKeys.end(), true);
+            lines.push_back({ shown, MarkedText(lineChars, lineKeys),
+                key == lineKeys.end() ? -1 : static_cast<int>(key - lineKeys.begin()),
+                LineWidth(shown) });
             // The blanks at the break belong to neither line.
             std::size_t next = n;
             chars.erase(chars.begin(), chars.begin() + static_cast<std::ptrdiff_t>(next));
@@ -246,7 +220,7 @@ std::int32_t QtSurface::DrawTextEx(const std::u16string& text, platform::Rect& r
             = static_cast<double>(r.Top) + static_cast<double>(n) * static_cast<double>(lineHeight);
         if (strikes) {
             DrawStrikeText(painter, font_, QPointF(std::round(x) / dpr_, y / dpr_), lines[n].Shown,
-                AccessKeyIndex(lines[n].Marked), painter.pen().color(), dpr_);
+                lines[n].KeyIndex, painter.pen().color(), dpr_);
             continue;
         }
         const QRectF box(x / dpr_, y / dpr_, (lines[n].Width + metrics.maxWidth() * dpr_) / dpr_,

@@ -40,12 +40,13 @@ public:
         platform::TextParams& params) override;
 
 private:
-    // One laid-out line: what shows, the same with its access-key marks for drawing, and its width
-    // in device pixels.
+    // One laid-out line: what shows, the same with its access-key marks for drawing, where its
+    // first marked character stands (-1 for none), and its width in device pixels.
     struct TextLine
     {
         QString Shown;
         QString Marked;
+        int KeyIndex = -1;
         double Width = 0;
         friend bool operator==(const TextLine&, const TextLine&) = default;
     };

@@ -1,6 +1,7 @@
 #include "qt/XpBAccessible.h"
 
 #include "qt/XpBWidget.h"
+#include "xpbutton/Caption.h"
 
 #include <QAccessible>
 
@@ -32,21 +33,8 @@ void XpBAccessible::Install()
 QString XpBAccessible::ShownCaption(const std::u16string& caption)
 {
     QString shown;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        const char16_t c = caption[i];
-        if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < caption.size() && caption[i + 1] == u'\n')
-                ++i;
-            shown += u' ';
-        } else if (c == u'&') {
-            if (i + 1 < caption.size() && caption[i + 1] == u'&') {
-                shown += u'&';
-                ++i;
-            }
-        } else {
-            shown += QChar(c);
-        }
-    }
+    for (const CaptionChar& c : ParseCaption(caption))
+        shown += c.LineBreak ? QChar(u' ') : QChar(c.Char);
     return shown;
 }
 

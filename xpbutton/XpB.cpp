@@ -1,5 +1,6 @@
 #include "xpbutton/XpB.h"
 
+#include "xpbutton/Caption.h"
 #include "xpbutton/Colors.h"
 #include "xpbutton/Layout.h"
 #include "xpbutton/XpBStyle.h"
@@ -255,31 +256,8 @@ void XpB::Terminate()
 
 void XpB::UpdateAccessKey()
 {
-    const std::u16string& caption = f_.Caption;
-    const auto setKey
-        = [this](char16_t key) { host_.SetAccessKeys(std::u16string(1, LowerCase(key))); };
-    const std::size_t n = caption.size();
-
-    // Positions below are 0-based: p is the first '&', q the one searched from p + 2.
-    if (n < 2) {
-        host_.SetAccessKeys({});
-        return;
-    }
-    const std::size_t p = caption.find(u'&');
-    if (p == std::u16string::npos || p == n - 1) {
-        host_.SetAccessKeys({});
-        return;
-    }
-    if (caption[p + 1] != u'&') {
-        setKey(caption[p + 1]);
-        return;
-    }
-    const std::size_t q = caption.find(u'&', p + 2);
-    if (q == std::u16string::npos || q == n - 1 || caption[q + 1] == u'&') {
-        host_.SetAccessKeys({});
-        return;
-    }
-    setKey(caption[q + 1]);
+    const auto key = CaptionAccessKey(f_.Caption);
+    host_.SetAccessKeys(key ? std::u16string(1, LowerCase(*key)) : std::u16string());
 }
 
 void XpB::EnterFocus()

@@ -1,7 +1,7 @@
 #include "core/CharacterFiles.h"
 
-#include "FakePlatform.h"
 #include "platform/Cp1251.h"
+#include "tests/support/FakePlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +99,7 @@ TEST_F(CharacterFiles, ReadsInLargeBlocks)
 TEST_F(CharacterFiles, OpenFailureIsShownAndGivesEmptyText)
 {
     files.files[kPath] = "abc\r\n";
-    files.failOpen = true;
+    files.failOpen.insert(kPath);
     bool failed = false;
     EXPECT_EQ(Load(1, &failed), u"");
     EXPECT_TRUE(failed);
@@ -123,7 +123,7 @@ TEST_P(ReadFailureCases, KeepsTheLinesReadAndShowsTheError)
 {
     files.files[kPath] = "a\r\nb\r\ncd\r\n";
     files.chunkLimit = 3;
-    files.failReadAfter = GetParam().failAfter;
+    files.failReadAfter[kPath] = GetParam().failAfter;
     bool failed = false;
     EXPECT_EQ(Load(1, &failed), GetParam().joined);
     EXPECT_TRUE(failed);
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveCases,
 TEST_F(CharacterFiles, FailedSaveKeepsOldContentAndIsShown)
 {
     files.files[kPath] = "old\r\n";
-    files.failWrite = true;
+    files.failWrite.insert(kPath);
     EXPECT_FALSE(SaveToFile(u"new", kPath, services));
     EXPECT_EQ(files.files[kPath], "old\r\n");
     ASSERT_EQ(messages.shown.size(), 1u);

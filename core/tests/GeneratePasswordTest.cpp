@@ -1,8 +1,8 @@
 #include "core/GeneratePassword.h"
 
-#include "FakePlatform.h"
 #include "core/PassSettings.h"
 #include "core/PasswordPool.h"
+#include "tests/support/FakePlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -10,38 +10,11 @@
 
 namespace {
 
-// A small deterministic generator producing values the way the real source does (the top 24 of
-// 32 bits over 2^24), so statistical tests never flake.
-class SeededRandom final : public platform::RandomSource
-{
-public:
-    explicit SeededRandom(std::uint64_t seed)
-        : state_(seed)
-    { }
-    void Reseed(std::int32_t seed) override
-    {
-        state_ ^= static_cast<std::uint64_t>(seed) * 0x9E3779B97F4A7C15u;
-    }
-    float Next() override
-    {
-        // SplitMix64.
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        z ^= z >> 31;
-        auto bits = static_cast<std::uint32_t>(z >> 32);
-        return static_cast<float>(bits >> 8) / 16777216.0f;
-    }
-
-private:
-    std::uint64_t state_;
-};
-
 class Generator : public testing::Test
 {
 protected:
     RecordingMessages messages;
-    ScriptedRandom random;
+    FakeRandom random;
     FixedClock clock;
     int settingsOpened = 0;
     std::size_t messagesWhenSettingsOpened = 0;
@@ -277,7 +250,7 @@ TEST_P(DistributionCases, MatchesTheDrawWeights)
     PassSettings.Simbols = c.simbols;
     PassSettings.LenPass = 100000;
     RecordingMessages messages;
-    SeededRandom random(20240601);
+    FakeRandom random(20240601); // statistics, from a stream
     FixedClock clock;
     GeneratorServices services { messages, random, clock, {} };
 

@@ -3,8 +3,8 @@
 
 #include "core/GeneratePassword.h"
 
-#include "FakePlatform.h"
 #include "core/PassSettings.h"
+#include "tests/support/FakePlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ class PassPoolTest : public testing::Test
 {
 protected:
     RecordingMessages messages;
-    ScriptedRandom random;
+    FakeRandom random;
     FixedClock clock;
     std::function<void()> dialog; // what the user stores in the guard's settings dialog
     GeneratorServices services { messages, random, clock, [this] {
@@ -50,7 +50,7 @@ TEST_F(PassPoolTest, DrawsAndReseedsAsAPoolBuiltAtEveryPass)
     random.values = script;
     const auto everyPass = Press(3, false);
     const auto everyPassSeeds = random.seeds;
-    random = ScriptedRandom {};
+    random = FakeRandom {};
     random.values = script;
     const auto shared = Press(3, true);
 

@@ -1,4 +1,5 @@
 #include "platform/PixelSurface.h"
+#include "tests/support/FakePlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -35,23 +36,12 @@ public:
 };
 
 // Answers index i with RGB(i, i, i) except the few the tests name.
-class TestColors : public platform::SysColors
+FakeSysColors TestColors()
 {
-public:
-    std::int32_t GetSysColor(std::int32_t index) const override
-    {
-        switch (index) {
-        case 15:
-            return 0x00112233;
-        case 16:
-            return 0x00808080;
-        case 20:
-            return 0x00FFFFFF;
-        default:
-            return index * 0x010101;
-        }
-    }
-};
+    FakeSysColors colors;
+    colors.colors = { { 15, 0x00112233 }, { 16, 0x00808080 }, { 20, 0x00FFFFFF } };
+    return colors;
+}
 
 // Rows of the surface: '#' where the pixel has colour paint, '.' elsewhere.
 std::vector<std::string> Rows(const PixelSurface& s, std::int32_t paint = Paint)
@@ -169,7 +159,7 @@ TEST(PixelSurface, PixelsAreStoredAsRgb32)
 
 TEST(PixelSurface, SystemColoursResolveThroughTheScheme)
 {
-    const TestColors colors;
+    const FakeSysColors colors = TestColors();
     TestSurface s(2, 2);
     s.SetSysColors(colors);
     s.SetBackColor(static_cast<std::int32_t>(0x8000000Fu));
@@ -312,7 +302,7 @@ TEST(PixelSurface, PictureScaleIsTheSourceUnit)
 
 TEST(PixelSurface, DrawStateEmbossesTheDarkOpaqueShape)
 {
-    const TestColors colors;
+    const FakeSysColors colors = TestColors();
     // Dark opaque, light opaque, dark transparent, dark half opaque.
     const Picture picture = MakePicture(
         Picture::Bitmap, 4, 1, { 0xFF202020u, 0xFFF0F0F0u, 0x00000000u, 0x80000000u });

@@ -1,5 +1,4 @@
 #include "core/PassSettings.h"
-#include "core/tests/FakePlatform.h"
 #include "platform/Cp1251.h"
 #include "platform/MemoryPropertyBag.h"
 #include "qt/MainWindow.h"
@@ -9,6 +8,7 @@
 #include "qt/XpBAccessible.h"
 #include "qt/XpBWidget.h"
 #include "random/SodiumRandom.h"
+#include "tests/support/FakePlatform.h"
 
 #include <QAccessible>
 #include <QLabel>

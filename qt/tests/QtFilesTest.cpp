@@ -2,6 +2,8 @@
 
 #include "core/CharacterFiles.h"
 #include "platform/Cp1251.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/PermissionBitsEnforced.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,8 +99,9 @@ TEST_F(QtFilesTest, WriteAllNeverWritesTheTargetInPlace)
 
 TEST_F(QtFilesTest, WriteAllInAReadOnlyDirectoryKeepsTheOldContent)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permission bits do not stop root";
+    const PermissionBitsEnforced permissionBits;
+    if (!permissionBits.Active())
+        GTEST_SKIP() << "permission bits do not stop root that may not lower its capabilities";
     const auto path = Path("excluds");
     Put(path, "old\r\n");
     ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
@@ -177,34 +180,24 @@ TEST_F(DataDirectoryFallback, UsedWhenTheProgramDirectoryIsNoDirectory)
 
 TEST_F(DataDirectoryFallback, UsedWhenTheProgramDirectoryIsReadOnly)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permission bits do not stop root";
     ASSERT_TRUE(QDir(dir.path()).mkdir("bin"));
     ASSERT_EQ(chmod(QFile::encodeName(dir.filePath("bin")).constData(), 0555), 0);
-    ExpectConfigDirectory(dir.filePath("bin"));
+    // Open to whoever runs the check, which is nobody when the tests run as root.
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(config.path()).constData(), 0777), 0);
+    const bool ran = RunAsUnprivileged([&] { ExpectConfigDirectory(dir.filePath("bin")); });
     chmod(QFile::encodeName(dir.filePath("bin")).constData(), 0755);
+    if (!ran)
+        GTEST_SKIP() << "permission bits do not stop root that may not change its user";
 }
-
-class NoEvents final : public platform::EventLoop
-{
-public:
-    void Yield() override { }
-};
-
-class SilentMessages final : public platform::Messages
-{
-public:
-    int shown = 0;
-    void Information(const std::u16string&, const std::u16string&) override { ++shown; }
-};
 
 // A few megabytes of lines of every length, so that line ends fall on and around the read
 // blocks' boundaries, through the real files.
 TEST_F(QtFilesTest, CharacterFilesSurviveSaveAndLoad)
 {
     platform::Cp1251 codePage;
-    NoEvents events;
-    SilentMessages messages;
+    CountingEventLoop events;
+    RecordingMessages messages;
     FileServices services { files, codePage, messages, events };
 
     std::u16string text;
@@ -220,7 +213,7 @@ TEST_F(QtFilesTest, CharacterFilesSurviveSaveAndLoad)
     bool failed = true;
     EXPECT_EQ(LoadFromFile(path, 1, services, &failed), text);
     EXPECT_FALSE(failed);
-    EXPECT_EQ(messages.shown, 0);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 } // namespace

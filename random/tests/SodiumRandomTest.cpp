@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -63,8 +64,13 @@ TEST(SodiumRandom, ReseedChangesTheContinuation)
     EXPECT_NE(Take(random, 64), afterReseed);
 }
 
+// One source for the whole process, not one per thread: a per-thread source would start a fresh
+// stream wherever it is first used.
 TEST(SodiumRandom, OneInstancePerProcess)
 {
+    const SodiumRandom* seenByAnotherThread = nullptr;
+    std::thread([&] { seenByAnotherThread = &SodiumRandom::Instance(); }).join();
+    EXPECT_EQ(seenByAnotherThread, &SodiumRandom::Instance());
     EXPECT_EQ(&SodiumRandom::Instance(), &SodiumRandom::Instance());
 }
 

@@ -4,10 +4,11 @@
 
 #include "FailingSync.h"
 #include "FaultHarness.h"
-#include "FaultyFiles.h"
-#include "PermissionBitsEnforced.h"
 #include "SampleSet.h"
 #include "SmallDisk.h"
+#include "tests/support/FaultyFiles.h"
+#include "tests/support/PermissionBitsEnforced.h"
+#include "tests/support/TextPrinter.h"
 
 #include "core/PassSettings.h"
 #include "platform/Cp1251.h"
@@ -53,11 +54,6 @@ public:
 [[maybe_unused]] testing::Environment* const kSummary
     = testing::AddGlobalTestEnvironment(new Summary);
 
-std::string Utf8(const std::u16string& text)
-{
-    return QString::fromStdU16String(text).toStdString();
-}
-
 class FileFaults : public testing::Test
 {
 public:
@@ -70,10 +66,10 @@ public:
     platform::Cp1251 codePage;
     RecordingMessages messages;
     QtEventLoop events;
-    IdleClipboard clipboard;
-    StepRandom random;
-    NoonClock clock;
-    PointLocale numbers;
+    RecordingClipboard clipboard;
+    FakeRandom random { 0x5EED };
+    FixedClock clock { 43200 };
+    FixedLocale numbers;
     FakeMainView view;
     frmMain form { view,
         MainServices { files, codePage, messages, events, clipboard, random, clock, numbers, {} } };

@@ -7,6 +7,7 @@
 #include "core/CharacterFiles.h"
 #include "platform/Cp1251.h"
 #include "qt/QtFiles.h"
+#include "tests/support/FakePlatform.h"
 
 #include <QString>
 
@@ -17,23 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-class ExitOnMessage final : public platform::Messages
-{
-public:
-    void Information(const std::u16string& text, const std::u16string& title) override
-    {
-        std::fprintf(stderr, "%s: %s\n", QString::fromStdU16String(title).toUtf8().constData(),
-            QString::fromStdU16String(text).toUtf8().constData());
-        std::_Exit(3);
-    }
-};
-
-class NoEvents final : public platform::EventLoop
-{
-public:
-    void Yield() override { }
-};
 
 // Unbuffered, so that what the test reads after the kill is all that happened.
 void Tell(const std::string& line)
@@ -55,8 +39,14 @@ int main(int argc, char** argv)
 
     QtFiles files;
     platform::Cp1251 codePage;
-    ExitOnMessage messages;
-    NoEvents events;
+    RecordingMessages messages;
+    messages.onShow = [](const RecordingMessages::Shown& shown) {
+        std::fprintf(stderr, "%s: %s\n",
+            QString::fromStdU16String(shown.title).toUtf8().constData(),
+            QString::fromStdU16String(shown.text).toUtf8().constData());
+        std::_Exit(3);
+    };
+    CountingEventLoop events;
     FileServices services { files, codePage, messages, events };
     Tell("ready");
     // The file starts as set 0: the first save replaces it with set 1.

@@ -19,12 +19,6 @@
 
 namespace {
 
-class NoEvents final : public platform::EventLoop
-{
-public:
-    void Yield() override { }
-};
-
 constexpr std::size_t kMegabytes = 20;
 constexpr int kKills = 10;
 // Longer than a few saves, so that the kills fall at every stage of one: encoding, writing,
@@ -42,7 +36,7 @@ TEST(KilledSave, LeavesTheOldOrTheNewSetWhole)
     QtFiles files;
     platform::Cp1251 codePage;
     RecordingMessages messages;
-    NoEvents events;
+    CountingEventLoop events;
     FileServices services { files, codePage, messages, events };
     const std::string saved[2]
         = { codePage.Encode(sets[0]) + "\r\n", codePage.Encode(sets[1]) + "\r\n" };

@@ -6,7 +6,7 @@ passgen_test(FileFaultsTest QT SOURCES ${faults_dir}/FileFaultsTest.cpp ${faults
   LABELS faults)
 
 add_executable(faults_saver ${faults_dir}/KilledSaveHelper.cpp)
-target_link_libraries(faults_saver PRIVATE passgen::qt passgen_warnings)
+target_link_libraries(faults_saver PRIVATE passgen::qt passgen_test_support passgen_warnings)
 passgen_test(KilledSaveTest QT SOURCES ${faults_dir}/KilledSaveTest.cpp LIBS passgen::qt
   LABELS faults)
 target_compile_definitions(KilledSaveTest PRIVATE FAULTS_SAVER="$<TARGET_FILE:faults_saver>")

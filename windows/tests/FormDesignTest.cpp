@@ -1,5 +1,7 @@
 #include "windows/FormDesign.h"
 
+#include "tests/support/TextPrinter.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -187,8 +189,7 @@ TEST(FormDesignTest, ControlsFitTheirContainersAndWindowedOnesNeverOverlap)
                     || b.Rect.Left + b.Rect.Width <= a.Rect.Left
                     || a.Rect.Top + a.Rect.Height <= b.Rect.Top
                     || b.Rect.Top + b.Rect.Height <= a.Rect.Top;
-                EXPECT_TRUE(apart) << std::string(a.Name.begin(), a.Name.end()) << " overlaps "
-                                   << std::string(b.Name.begin(), b.Name.end());
+                EXPECT_TRUE(apart) << Utf8(a.Name) << " overlaps " << Utf8(b.Name);
             }
     }
 }

@@ -1,5 +1,7 @@
 #include "windows/NumberText.h"
 
+#include "tests/support/TextPrinter.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -9,11 +11,6 @@
 #include <string>
 
 namespace {
-
-std::string Show(const std::u16string& s)
-{
-    return std::string(s.begin(), s.end());
-}
 
 struct NumericCase
 {
@@ -80,7 +77,7 @@ TEST(SingleValue, RoundsTheDecimalOnceToBinary32)
     for (const Case& c : cases)
         EXPECT_EQ(std::bit_cast<std::uint32_t>(*SingleValue(c.text, u'.')),
             std::bit_cast<std::uint32_t>(c.value))
-            << Show(c.text);
+            << Utf8(c.text);
 }
 
 TEST(SingleValue, KeepsTheSignOfZero)
@@ -127,7 +124,7 @@ TEST(CountText, TruncatesAndWritesTheFieldForm)
         { u"1e-99999", u'.', u"0" },
     };
     for (const CountCase& c : cases)
-        EXPECT_EQ(Show(CountText(c.text, c.separator)), Show(c.count)) << Show(c.text);
+        EXPECT_EQ(CountText(c.text, c.separator), c.count) << Utf8(c.text);
 }
 
 // A count text reads back as itself, so the field correction comes to rest.
@@ -135,8 +132,8 @@ TEST(CountText, IsItsOwnCountText)
 {
     for (const char16_t* text :
         { u"1E+07", u"-1.5E+07", u"1.677722E+07", u"3E+38", u"-12", u"9999999" })
-        EXPECT_EQ(Show(CountText(text, u'.')), Show(text));
-    EXPECT_EQ(Show(CountText(u"1,5E+07", u',')), "1,5E+07");
+        EXPECT_EQ(CountText(text, u'.'), text);
+    EXPECT_EQ(CountText(u"1,5E+07", u','), u"1,5E+07");
 }
 
 struct IntegerCase
@@ -177,7 +174,7 @@ TEST(IntegerValue, RoundsHalvesToEven)
         { u"-1e20", u'.', kMin },
     };
     for (const IntegerCase& c : cases)
-        EXPECT_EQ(IntegerValue(c.text, c.separator), c.value) << Show(c.text);
+        EXPECT_EQ(IntegerValue(c.text, c.separator), c.value) << Utf8(c.text);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "windows/SanitizeCount.h"
 
+#include "tests/support/TextPrinter.h"
+
 #include "windows/NumberText.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +10,6 @@
 #include <vector>
 
 namespace {
-
-std::string Show(const std::u16string& s)
-{
-    return std::string(s.begin(), s.end());
-}
 
 // A count field driven by the dialog's own three-step handler: setting a text cuts it to 3
 // characters and, when that changed the text, runs the handler again before returning.
@@ -30,7 +27,7 @@ public:
         if (!text_.empty() && !IsNumeric(text_, separator_))
             Set(text_.substr(0, text_.size() - 1));
         if (!text_.empty()) {
-            EXPECT_TRUE(IsNumeric(text_, separator_)) << Show(text_);
+            EXPECT_TRUE(IsNumeric(text_, separator_)) << Utf8(text_);
             Set(CountText(text_, separator_));
         }
         if (text_.empty() || text_ == u"0")
@@ -93,10 +90,10 @@ TEST_P(SanitizeCountLocale, DirectResultMatchesTheNestedHandler)
         NestedField field(text, separator);
         field.Changed();
         const std::u16string direct = SanitizeCount(text, separator);
-        EXPECT_EQ(Show(direct), Show(field.Text())) << "'" << Show(text) << "'";
-        EXPECT_TRUE(IsFinalCount(direct)) << "'" << Show(text) << "' -> '" << Show(direct) << "'";
+        EXPECT_EQ(direct, field.Text()) << "'" << Utf8(text) << "'";
+        EXPECT_TRUE(IsFinalCount(direct)) << "'" << Utf8(text) << "' -> '" << Utf8(direct) << "'";
         // A right text must come back as it is, or the field would be set again.
-        EXPECT_EQ(Show(SanitizeCount(direct, separator)), Show(direct)) << Show(text);
+        EXPECT_EQ(SanitizeCount(direct, separator), direct) << Utf8(text);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "windows/frmSetup.h"
 
+#include "tests/support/FakePlatform.h"
+#include "tests/support/TextPrinter.h"
+
 #include "core/PassSettings.h"
 
 #include <gtest/gtest.h>
@@ -11,23 +14,6 @@
 #include <vector>
 
 namespace {
-
-std::string Show(const std::u16string& s)
-{
-    return std::string(s.begin(), s.end());
-}
-
-class FixedLocale final : public platform::LocaleNumbers
-{
-public:
-    explicit FixedLocale(char16_t separator)
-        : separator_(separator)
-    { }
-    char16_t DecimalSeparator() const override { return separator_; }
-
-private:
-    char16_t separator_;
-};
 
 // Fields as the dialog's text boxes behave: the count fields keep 3 characters, and a change
 // notifies at once, also from inside the handler of that same notification.
@@ -145,14 +131,14 @@ TEST_P(FieldCorrection, LeavesTheCorrectedTextSetOnceOrNotAtAll)
 
     view_.Type(field, c.typed);
 
-    EXPECT_EQ(Show(view_.texts[field]), Show(c.left));
+    EXPECT_EQ(view_.texts[field], c.left);
     if (c.typed == c.left) {
         EXPECT_TRUE(view_.sets.empty());
     } else {
         ASSERT_EQ(view_.sets.size(), 1u);
         EXPECT_EQ(view_.sets[0].first, field);
     }
-    EXPECT_EQ(Show(view_.texts[other]), Show(otherText));
+    EXPECT_EQ(view_.texts[other], otherText);
     EXPECT_EQ(PassSettings.LenPass, 6);
     EXPECT_EQ(PassSettings.NPass, 1);
 }
@@ -207,8 +193,8 @@ TEST_F(SetupFixture, LoadShowsStoredNegativeAndThreeDigitCounts)
 
     form_.Form_Load();
 
-    EXPECT_EQ(Show(view_.texts[SetupField::txtLenPass]), "-5");
-    EXPECT_EQ(Show(view_.texts[SetupField::txtNPass]), "999");
+    EXPECT_EQ(view_.texts[SetupField::txtLenPass], u"-5");
+    EXPECT_EQ(view_.texts[SetupField::txtNPass], u"999");
 }
 
 TEST_F(SetupFixture, OkStoresAllFourThenSetsTheInfoLineThenCloses)
@@ -223,8 +209,8 @@ TEST_F(SetupFixture, OkStoresAllFourThenSetsTheInfoLineThenCloses)
 
     EXPECT_EQ(PassSettings.LenPass, -5);
     EXPECT_EQ(PassSettings.NPass, 999);
-    EXPECT_EQ(Show(PassSettings.Simbols), "xyz\r\n");
-    EXPECT_EQ(Show(PassSettings.Excluds), "y");
+    EXPECT_EQ(PassSettings.Simbols, u"xyz\r\n");
+    EXPECT_EQ(PassSettings.Excluds, u"y");
     ASSERT_EQ(infos_.size(), 1u);
     EXPECT_TRUE(infos_[0] == u"Генерировать паролей: 999   Длина пароля: -5");
     EXPECT_EQ(log_, (std::vector<std::string> { "info", "close" }));
@@ -239,7 +225,7 @@ TEST_F(SetupFixture, OkWithNothingChangedStillSetsTheInfoLine)
 
     ASSERT_EQ(infos_.size(), 1u);
     EXPECT_TRUE(infos_[0] == u"Генерировать паролей: 1   Длина пароля: 6");
-    EXPECT_EQ(Show(PassSettings.Simbols), "abc");
+    EXPECT_EQ(PassSettings.Simbols, u"abc");
     EXPECT_EQ(PassSettings.LenPass, 6);
     EXPECT_EQ(PassSettings.NPass, 1);
 }
@@ -256,8 +242,8 @@ TEST_F(SetupFixture, NothingIsStoredWithoutOk)
 
     EXPECT_EQ(PassSettings.LenPass, 6);
     EXPECT_EQ(PassSettings.NPass, 1);
-    EXPECT_EQ(Show(PassSettings.Simbols), "abc");
-    EXPECT_EQ(Show(PassSettings.Excluds), "c");
+    EXPECT_EQ(PassSettings.Simbols, u"abc");
+    EXPECT_EQ(PassSettings.Excluds, u"c");
     EXPECT_TRUE(infos_.empty());
     EXPECT_TRUE(log_.empty());
 }

@@ -1,4 +1,5 @@
-#include "PaintFakes.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/PaintHost.h"
 
 #include "xpbutton/Colors.h"
 
@@ -78,16 +79,12 @@ TEST(LightenColor, WhiteStaysWhiteForEveryAmount)
         EXPECT_EQ(LightenColor(White, amount), White) << "amount " << amount;
 }
 
-// Answers each index with a distinct plain colour, so the tests see which index was asked for.
-class IndexColors : public platform::SysColors
-{
-public:
-    std::int32_t GetSysColor(std::int32_t index) const override { return 0x010000 + index; }
-};
-
 TEST(TranslateColor, ResolvesOnlySystemColours)
 {
-    const IndexColors colors;
+    // Each index answers a distinct plain colour, so the test sees which index was asked for.
+    FakeSysColors colors;
+    colors.base = 0x010000;
+    colors.step = 1;
     const struct
     {
         std::int32_t Colour;

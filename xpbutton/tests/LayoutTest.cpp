@@ -1,4 +1,4 @@
-#include "PaintFakes.h"
+#include "tests/support/PaintHost.h"
 
 #include "platform/MemoryPropertyBag.h"
 #include "xpbutton/Layout.h"

@@ -1,4 +1,4 @@
-#include "PaintFakes.h"
+#include "tests/support/PaintHost.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "FakeControlHost.h"
+#include "tests/support/FakeControlHost.h"
 
 #include "platform/MemoryPropertyBag.h"
 #include "xpbutton/XpB.h"

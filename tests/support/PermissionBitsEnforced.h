@@ -4,6 +4,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <functional>
+#include <thread>
+
 // Makes permission bits stop the calling thread even when it runs as root, by lowering the two
 // capabilities that override them from its effective set while the object lives. Capabilities
 // belong to a thread: only file operations made on this thread are affected.
@@ -52,3 +55,24 @@ private:
     bool lowered_ = false;
     bool active_ = false;
 };
+
+// Runs check on a thread of its own as the unprivileged user nobody when the process runs as
+// root. A check through access(2), as QFileInfo::isWritable makes, is judged by the real user
+// and the permitted capabilities, which PermissionBitsEnforced leaves alone. The raw system call
+// changes only that thread, which ends with the check; false when the user cannot be changed.
+inline bool RunAsUnprivileged(const std::function<void()>& check)
+{
+    if (geteuid() != 0) {
+        check();
+        return true;
+    }
+    bool changed = false;
+    std::thread([&] {
+        constexpr long nobody = 65534;
+        changed = syscall(SYS_setresgid, nobody, nobody, nobody) == 0
+            && syscall(SYS_setresuid, nobody, nobody, nobody) == 0;
+        if (changed)
+            check();
+    }).join();
+    return changed;
+}

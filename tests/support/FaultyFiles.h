@@ -11,8 +11,9 @@
 #include <string>
 #include <utility>
 
-// The real file layer of a test directory, with a fault injected where the kernel cannot be made
-// to produce it. Paths are passed through untouched; the faults are chosen by the file's name.
+// The real file layer with a data directory of the user's choice (a test's or a benchmark's
+// folder), and a fault injected where the kernel cannot be made to produce it. Paths are passed
+// through untouched; the faults are chosen by the file's name.
 class FaultyFiles final : public platform::Files
 {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ControlHost.h"
+#include "tests/support/FakePlatform.h"
 #include "xpbutton/XpB.h"
 
 #include <cmath>
@@ -67,12 +68,6 @@ public:
 
 private:
     Timeline* log_;
-};
-
-class FakeSysColors : public platform::SysColors
-{
-public:
-    std::int32_t GetSysColor(std::int32_t index) const override { return index * 0x010101; }
 };
 
 // The host of one button: its window is handle 7; windowUnderPointer says what lies under the
