@@ -7,7 +7,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextDocument>
+
+#include <vector>
 
 namespace {
 
@@ -18,6 +21,11 @@ namespace {
 // separator of its own keeps one paragraph per line and its separators as they are, so that it
 // comes back unchanged.
 constexpr std::size_t kParagraph = 4096;
+// A paragraph is laid out whole whenever any of it shows, which froze the dialog for seconds per
+// 10 MB of a set without line breaks; a longer line goes on in a new paragraph, marked as
+// continuing its line, so that it reads back without a break there.
+constexpr std::size_t kLongLine = 16384;
+constexpr int kContinuesLine = 1;
 
 // One pass each way: QString::replace with a pattern and a replacement of different lengths
 // moves the rest of the text at every match.
@@ -26,25 +34,38 @@ bool HoldsLineSeparators(const std::u16string& text)
     return text.find(QChar::LineSeparator) != std::u16string::npos;
 }
 
-QString ToEditor(const std::u16string& text)
+// The editor's form of text, and the numbers of the paragraphs that continue a line.
+QString ToEditor(const std::u16string& text, std::vector<int>& continuations)
 {
     const bool ownSeparators = HoldsLineSeparators(text);
-    QString s(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    QString s(static_cast<qsizetype>(text.size() + text.size() / kLongLine), Qt::Uninitialized);
     QChar* const begin = s.data();
     QChar* out = begin;
     QChar* paragraph = begin;
+    QChar* line = begin;
+    int paragraphs = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
             ++i;
             const bool newParagraph
                 = ownSeparators || static_cast<std::size_t>(out - paragraph) >= kParagraph;
-            if (newParagraph)
+            if (newParagraph) {
                 paragraph = out + 1;
+                ++paragraphs;
+            }
             *out++ = newParagraph ? QChar(u'\n') : QChar(QChar::LineSeparator);
+            line = out;
             continue;
         }
-        if (text[i] == u'\n')
-            paragraph = out + 1;
+        if (text[i] == u'\n') {
+            paragraph = line = out + 1;
+            ++paragraphs;
+        } else if (static_cast<std::size_t>(out - line) >= kLongLine
+            && !QChar::isLowSurrogate(text[i])) {
+            *out++ = QChar(u'\n');
+            paragraph = line = out;
+            continuations.push_back(++paragraphs);
+        }
         *out++ = QChar(text[i]);
     }
     s.truncate(out - begin);
@@ -53,16 +74,19 @@ QString ToEditor(const std::u16string& text)
 
 std::u16string FromEditor(const QPlainTextEdit& edit, bool lineSeparatorsAreBreaks)
 {
-    // The raw text keeps no-break spaces, which toPlainText() would turn into blanks.
-    const QString s = edit.document()->toRawText();
+    const QTextDocument& document = *edit.document();
     std::u16string text;
-    text.reserve(static_cast<std::size_t>(s.size()) + s.size() / 64);
-    for (QChar c : s) {
-        if (c == QChar::ParagraphSeparator
-            || (c == QChar::LineSeparator && lineSeparatorsAreBreaks))
+    text.reserve(static_cast<std::size_t>(document.characterCount()) * 33 / 32);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin() && block.userState() != kContinuesLine)
             text += u"\r\n";
-        else
-            text += c.unicode();
+        // The block's own text keeps no-break spaces, which toPlainText() would turn into blanks.
+        for (QChar c : block.text()) {
+            if (c == QChar::LineSeparator && lineSeparatorsAreBreaks)
+                text += u"\r\n";
+            else
+                text += c.unicode();
+        }
     }
     return text;
 }
@@ -156,7 +180,10 @@ void SetupDialog::SetText(SetupField field, const std::u16string& text)
     QWidget* w = Field(field);
     if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         lineSeparatorsAreBreaks_ = !HoldsLineSeparators(text);
-        edit->setPlainText(ToEditor(text));
+        std::vector<int> continuations;
+        edit->setPlainText(ToEditor(text, continuations));
+        for (int number : continuations)
+            edit->document()->findBlockByNumber(number).setUserState(kContinuesLine);
         edit->document()->setModified(false);
         givenSim_.reset();
         if (!SurvivesTheEditor(text))

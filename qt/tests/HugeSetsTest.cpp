@@ -83,7 +83,13 @@ INSTANTIATE_TEST_SUITE_P(Sets, HugeSimbolsTest,
             Repeat(u"x"s + std::u16string(5000, u'ж') + u"\r\n\r\n\r\n", 1'000'000) },
         SimbolsCase { "EndsWithABreakAndPairs", Repeat(u"\U0001F600a\r\n", 300'000) + u"\r\n" },
         // Separators of its own stay what they are, beside the breaks.
-        SimbolsCase { "OwnLineSeparators", Repeat(u"ab\u2028c\r\n", 100'000) }),
+        SimbolsCase { "OwnLineSeparators", Repeat(u"ab\u2028c\r\n", 100'000) },
+        // Lines far longer than a paragraph may be, pairs and no-break spaces across the cuts.
+        SimbolsCase { "OneLongLine", Repeat(u"\U0001F600ab\u00A0", 1'000'001) },
+        SimbolsCase { "LongLinesBetweenBreaks",
+            Repeat(
+                std::u16string(40'000, u'q') + u"\r\n\r\n" + std::u16string(16'384, u'w') + u"\n",
+                2'000'000) }),
     [](const testing::TestParamInfo<SimbolsCase>& info) { return std::string(info.param.name); });
 
 // Enter in the field is a line break, CR LF to the logic, also between grouped lines.
@@ -107,6 +113,26 @@ TEST(HugeSetsTest, EnterAmongGroupedLinesIsALineBreak)
     EXPECT_TRUE(
         PassSettings.Simbols == u"abcd\r\nefgh" + simbols.substr(10, 8) + simbols.substr(18))
         << QString::fromStdU16String(PassSettings.Simbols.substr(0, 40)).toStdString();
+}
+
+// A line longer than a paragraph goes on in the next one: Enter there is one line break, and
+// Backspace over the seam joins nothing the user can see as a character.
+TEST(HugeSetsTest, EnterInsideALongLineIsOneLineBreak)
+{
+    const std::u16string simbols(100'000, u'z');
+    ThroughTheDialog(simbols, u"", [](SetupDialog& dialog) {
+        auto* sim = dialog.Form().Get<QPlainTextEdit>(QStringLiteral("txtSim"));
+        sim->setFocus();
+        QTextCursor cursor = sim->textCursor();
+        cursor.setPosition(50'000);
+        sim->setTextCursor(cursor);
+        QTest::keyClick(sim, Qt::Key_Return);
+        QTest::keyClicks(sim, QStringLiteral("ab"));
+    });
+    EXPECT_TRUE(PassSettings.Simbols
+        == std::u16string(50'000 - 50'000 / 16'385, u'z') + u"\r\nab"
+            + std::u16string(50'000 + 50'000 / 16'385, u'z'))
+        << PassSettings.Simbols.size();
 }
 
 } // namespace
