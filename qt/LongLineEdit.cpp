@@ -183,11 +183,10 @@ void LongLineEdit::LayOut(QTextLayout& layout, int start, int length, bool withP
     layout.setFont(font());
     if (withPreedit && !preedit_.isEmpty() && cursor_ >= start && cursor_ - start <= length) {
         layout.setPreeditArea(cursor_ - start, preedit_);
-        QTextLayout::FormatRange underline;
-        underline.start = cursor_ - start;
-        underline.length = static_cast<int>(preedit_.size());
-        underline.format.setFontUnderline(true);
-        layout.setFormats({ underline });
+        QList<QTextLayout::FormatRange> formats = preeditFormats_;
+        for (QTextLayout::FormatRange& range : formats)
+            range.start += cursor_ - start;
+        layout.setFormats(formats);
     }
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -458,9 +457,16 @@ void LongLineEdit::inputMethodEvent(QInputMethodEvent* event)
         Insert(event->commitString(), true);
     preedit_ = event->preeditString();
     preeditCursor_ = static_cast<int>(preedit_.size());
+    preeditFormats_.clear();
+    // The input method says how its text looks, as it does to a line edit.
     for (const QInputMethodEvent::Attribute& a : event->attributes()) {
-        if (a.type == QInputMethodEvent::Cursor)
+        if (a.type == QInputMethodEvent::Cursor) {
             preeditCursor_ = std::clamp(a.start, 0, static_cast<int>(preedit_.size()));
+        } else if (a.type == QInputMethodEvent::TextFormat) {
+            const QTextCharFormat format = qvariant_cast<QTextFormat>(a.value).toCharFormat();
+            if (format.isValid())
+                preeditFormats_.append({ a.start, a.length, format });
+        }
     }
     update();
     event->accept();

@@ -3,13 +3,13 @@
 #include <QBasicTimer>
 #include <QString>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <functional>
 #include <vector>
 
 class QMenu;
-class QTextLayout;
 
 // A one-line text box for a text of any length, drawn as a line edit. QLineEdit lays out its
 // whole text at every change and every paint, which freezes the window for minutes with a
@@ -128,4 +128,5 @@ private:
     bool typing_ = false; // the last step was typed and the caret has not moved since
     QString preedit_;
     int preeditCursor_ = 0;
+    QList<QTextLayout::FormatRange> preeditFormats_; // in the pre-edit text's positions
 };

@@ -125,6 +125,136 @@ INSTANTIATE_TEST_SUITE_P(Keys, LongLineEditEditing,
             QStringLiteral("abc"), 3 }),
     [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
+// Undo and redo step as a line edit's do: the same keys leave the same text and caret in both.
+class LongLineEditUndo : public LongLineEditEditing
+{ };
+
+TEST_P(LongLineEditUndo, StepsAsALineEdit)
+{
+    const EditCase& c = GetParam();
+    LongLineEdit edit;
+    QLineEdit line;
+    edit.setText(c.start);
+    line.setText(c.start);
+    c.keys(&edit);
+    QGuiApplication::clipboard()->clear();
+    c.keys(&line);
+    EXPECT_EQ(edit.text(), c.text);
+    EXPECT_EQ(edit.cursorPosition(), c.cursor);
+    EXPECT_EQ(edit.text(), line.text());
+    EXPECT_EQ(edit.cursorPosition(), line.cursorPosition());
+    EXPECT_EQ(edit.selectedText(), line.selectedText());
+}
+
+void Undo(QWidget* w)
+{
+    Click(w, Qt::Key_Z, Qt::ControlModifier);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LongLineEditUndo,
+    testing::Values(EditCase { "TypedCharactersGoAtOnce", QStringLiteral("ab"),
+                        [](QWidget* w) {
+                            QTest::keyClicks(w, QStringLiteral("cd"));
+                            Undo(w);
+                        },
+                        QStringLiteral("ab"), 2 },
+        EditCase { "AMovedCaretStartsANewStep", QStringLiteral("ab"),
+            [](QWidget* w) {
+                QTest::keyClicks(w, QStringLiteral("c"));
+                Click(w, Qt::Key_Left);
+                QTest::keyClicks(w, QStringLiteral("x"));
+                Undo(w);
+            },
+            QStringLiteral("abc"), 2 },
+        EditCase { "UndoneTwiceBackToTheStart", QStringLiteral("ab"),
+            [](QWidget* w) {
+                QTest::keyClicks(w, QStringLiteral("c"));
+                Click(w, Qt::Key_Home);
+                Click(w, Qt::Key_Delete);
+                Undo(w);
+                Undo(w);
+            },
+            QStringLiteral("ab"), 2 },
+        EditCase { "CtrlYRedoes", QStringLiteral("ab"),
+            [](QWidget* w) {
+                QTest::keyClicks(w, QStringLiteral("cd"));
+                Undo(w);
+                Click(w, Qt::Key_Y, Qt::ControlModifier);
+            },
+            QStringLiteral("abcd"), 4 },
+        EditCase { "CtrlShiftZRedoes", QStringLiteral("ab"),
+            [](QWidget* w) {
+                Click(w, Qt::Key_Backspace);
+                Undo(w);
+                Click(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            },
+            QStringLiteral("a"), 1 },
+        EditCase { "UndoingACutSelectsItAgain", QStringLiteral("abc"),
+            [](QWidget* w) {
+                Click(w, Qt::Key_Left, Qt::ShiftModifier);
+                Click(w, Qt::Key_Left, Qt::ShiftModifier);
+                Click(w, Qt::Key_X, Qt::ControlModifier);
+                Undo(w);
+            },
+            QStringLiteral("abc"), 1 },
+        EditCase { "UndoingTypingOverASelection", QStringLiteral("abc"),
+            [](QWidget* w) {
+                Click(w, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(w, QStringLiteral("xy"));
+                Undo(w);
+            },
+            QStringLiteral("abc"), 3 },
+        EditCase { "AnEditAfterUndoDropsTheRedo", QStringLiteral("ab"),
+            [](QWidget* w) {
+                QTest::keyClicks(w, QStringLiteral("c"));
+                Undo(w);
+                QTest::keyClicks(w, QStringLiteral("d"));
+                Click(w, Qt::Key_Y, Qt::ControlModifier);
+            },
+            QStringLiteral("abd"), 3 },
+        EditCase { "BackspaceOfAPairUndone", QStringLiteral("a") + kFace,
+            [](QWidget* w) {
+                Click(w, Qt::Key_Backspace);
+                Undo(w);
+            },
+            QStringLiteral("a") + kFace, 3 },
+        // The program's own text is where the history starts.
+        EditCase { "NothingBeforeSetText", QStringLiteral("ab"), Undo, QStringLiteral("ab"), 2 }),
+    [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+TEST(LongLineEditTest, SetTextClearsTheHistory)
+{
+    LongLineEdit edit;
+    QTest::keyClicks(&edit, QStringLiteral("ab"));
+    Undo(&edit);
+    edit.setText(QStringLiteral("xyz"));
+    EXPECT_FALSE(edit.isUndoAvailable());
+    EXPECT_FALSE(edit.isRedoAvailable());
+    Click(&edit, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), QStringLiteral("xyz"));
+}
+
+// Undo and redo put back what the filter let in, without asking it again.
+TEST(LongLineEditTest, UndoAndRedoKeepTheFiltersWord)
+{
+    LongLineEdit edit;
+    int asked = 0;
+    edit.setInsertFilter([&asked](const QString& s) {
+        ++asked;
+        return QString(s).remove(u'x');
+    });
+    QGuiApplication::clipboard()->setText(QStringLiteral("axbx"));
+    Click(&edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(&edit, QStringLiteral("x"));
+    ASSERT_EQ(edit.text(), QStringLiteral("ab"));
+    Undo(&edit);
+    EXPECT_EQ(edit.text(), QString());
+    Click(&edit, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), QStringLiteral("ab"));
+    EXPECT_EQ(asked, 2);
+    QGuiApplication::clipboard()->clear();
+}
+
 TEST(LongLineEditTest, SettingTheSameTextRaisesNoChange)
 {
     LongLineEdit edit;
