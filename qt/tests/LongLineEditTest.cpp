@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCharFormat>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -267,28 +269,68 @@ TEST(LongLineEditTest, SettingTheSameTextRaisesNoChange)
     EXPECT_TRUE(changes.at(0).at(0).toString().isEmpty());
 }
 
+// A line edit and the box side by side in one window, alike but for their kind.
+struct SideBySide
+{
+    QWidget window;
+    QLineEdit line { &window };
+    LongLineEdit box { &window };
+
+    explicit SideBySide(const QString& text)
+    {
+        window.resize(300, 80);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(9.75);
+        font.setBold(true);
+        for (QWidget* w : { static_cast<QWidget*>(&line), static_cast<QWidget*>(&box) }) {
+            w->setFont(font);
+            w->resize(280, 24);
+            // A focused line edit draws its frame in the highlight colour.
+            w->setFocusPolicy(Qt::NoFocus);
+        }
+        line.setText(text);
+        box.setText(text);
+        box.move(0, 40);
+        window.show();
+        QApplication::processEvents();
+    }
+    void Send(QEvent* event)
+    {
+        QApplication::sendEvent(&line, event);
+        QApplication::sendEvent(&box, event);
+    }
+};
+
 // With a short text the box looks exactly like a line edit of the same size, font and colours.
 TEST(LongLineEditTest, DrawsAsALineEdit)
 {
-    QWidget window;
-    window.resize(300, 80);
-    QLineEdit line(&window);
-    LongLineEdit box(&window);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    for (QWidget* w : { static_cast<QWidget*>(&line), static_cast<QWidget*>(&box) }) {
-        w->setFont(font);
-        w->resize(280, 24);
-        // A focused line edit draws its frame in the highlight colour.
-        w->setFocusPolicy(Qt::NoFocus);
-    }
-    line.setText(QStringLiteral("Ab1 жё"));
-    box.setText(QStringLiteral("Ab1 жё"));
-    box.move(0, 40);
-    window.show();
-    QApplication::processEvents();
-    EXPECT_EQ(box.grab().toImage(), line.grab().toImage());
+    SideBySide both(QStringLiteral("Ab1 жё"));
+    EXPECT_EQ(both.box.grab().toImage(), both.line.grab().toImage());
+}
+
+// An input method's text in the making shows at the caret in its own format, as in a line edit,
+// and only what it commits goes into the text.
+TEST(LongLineEditTest, ShowsPreeditTextAsALineEdit)
+{
+    SideBySide both(QStringLiteral("Ab1"));
+    QTextCharFormat underline;
+    underline.setFontUnderline(true);
+    const QList<QInputMethodEvent::Attribute> attributes {
+        { QInputMethodEvent::TextFormat, 0, 2, underline },
+        { QInputMethodEvent::Cursor, 1, 1 },
+    };
+    const QImage before = both.box.grab().toImage();
+    QInputMethodEvent composing(QStringLiteral("жё"), attributes);
+    both.Send(&composing);
+    EXPECT_EQ(both.box.text(), QStringLiteral("Ab1"));
+    const QImage shown = both.box.grab().toImage();
+    EXPECT_NE(shown, before);
+    EXPECT_EQ(shown, both.line.grab().toImage());
+    QInputMethodEvent committed(QString(), {});
+    committed.setCommitString(QStringLiteral("ж"));
+    both.Send(&committed);
+    EXPECT_EQ(both.box.text(), QStringLiteral("Ab1ж"));
+    EXPECT_EQ(both.box.grab().toImage(), both.line.grab().toImage());
 }
 
 } // namespace
