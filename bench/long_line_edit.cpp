@@ -1,7 +1,7 @@
 // The long one-line field holding 100 MB: a character typed at its start, its undo and redo,
-// each to the end of the paint that shows it, paired with the same insert or remove at the start
-// of a plain QString of that size (the floor: the field must move the whole text too).
-// Counters: <step>_x the median ratio field / floor over the pairs, _lo and _hi their spread.
+// each to the end of the paint that shows it, paired with the same step in a peer field holding
+// 1000 characters. A ratio near 1 shows no step works on the whole text.
+// Counters: <step>_x the median ratio huge / small over the pairs, _lo and _hi their spread.
 
 #include "bench/PairedRatios.h"
 #include "qt/Fonts.h"
@@ -18,13 +18,13 @@ namespace {
 
 constexpr qsizetype kUnits = 100'000'000;
 
-QString HugeText()
+QString Text(qsizetype units)
 {
     QString text;
-    text.reserve(kUnits);
-    while (text.size() < kUnits)
+    text.reserve(units);
+    while (text.size() < units)
         text += QStringLiteral("0123456789OolI|абвгд");
-    text.truncate(kUnits);
+    text.truncate(units);
     return text;
 }
 
@@ -35,55 +35,52 @@ void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString
     w->repaint();
 }
 
-// Times a step of the field, then its floor, or the other way round.
-template <typename Field, typename Floor> double Pair(bool fieldFirst, Field field, Floor floor)
+// Times a step of the huge field, then of the small one, or the other way round.
+double Pair(bool hugeFirst, LongLineEdit& huge, LongLineEdit& small, Qt::Key key,
+    Qt::KeyboardModifiers modifiers, const QString& text = {})
 {
     QElapsedTimer t;
-    qint64 fieldNs = 0;
-    qint64 floorNs = 0;
+    qint64 ns[2] = {};
     for (int i = 0; i < 2; ++i) {
-        const bool doField = (i == 0) == fieldFirst;
+        const bool doHuge = (i == 0) == hugeFirst;
         t.start();
-        doField ? field() : floor();
-        (doField ? fieldNs : floorNs) = t.nsecsElapsed();
+        Key(doHuge ? &huge : &small, key, modifiers, text);
+        ns[doHuge ? 0 : 1] = t.nsecsElapsed();
     }
-    return static_cast<double>(fieldNs) / static_cast<double>(std::max<qint64>(floorNs, 1));
+    return static_cast<double>(ns[0]) / static_cast<double>(std::max<qint64>(ns[1], 1));
 }
 
 void BM_TypeUndoRedoAtStartOf100MB(benchmark::State& state)
 {
-    LongLineEdit edit;
-    edit.resize(400, 24);
-    edit.setText(HugeText());
-    edit.show();
-    edit.setFocus();
-    QApplication::processEvents();
-    Key(&edit, Qt::Key_Home, Qt::NoModifier);
-    QString peer = HugeText();
-    std::vector<double> typed, undone, redone;
-    bool fieldFirst = true;
-    for (auto _ : state) {
-        typed.push_back(Pair(
-            fieldFirst, [&] { Key(&edit, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")); },
-            [&] { peer.insert(0, u'x'); }));
-        undone.push_back(Pair(
-            fieldFirst, [&] { Key(&edit, Qt::Key_Z, Qt::ControlModifier); },
-            [&] { peer.remove(0, 1); }));
-        redone.push_back(Pair(
-            fieldFirst, [&] { Key(&edit, Qt::Key_Y, Qt::ControlModifier); },
-            [&] { peer.insert(0, u'x'); }));
-        // Back to the start, outside the pairs.
-        Key(&edit, Qt::Key_Z, Qt::ControlModifier);
-        peer.remove(0, 1);
-        fieldFirst = !fieldFirst;
+    LongLineEdit huge;
+    LongLineEdit small;
+    huge.setText(Text(kUnits));
+    small.setText(Text(1000));
+    for (LongLineEdit* edit : { &huge, &small }) {
+        edit->resize(400, 24);
+        edit->show();
+        Key(edit, Qt::Key_Home, Qt::NoModifier);
     }
-    if (edit.text().size() != kUnits || peer.size() != kUnits)
+    QApplication::processEvents();
+    std::vector<double> typed, undone, redone;
+    bool hugeFirst = true;
+    for (auto _ : state) {
+        typed.push_back(
+            Pair(hugeFirst, huge, small, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+        undone.push_back(Pair(hugeFirst, huge, small, Qt::Key_Z, Qt::ControlModifier));
+        redone.push_back(Pair(hugeFirst, huge, small, Qt::Key_Y, Qt::ControlModifier));
+        // Back to the start, outside the pairs.
+        Key(&huge, Qt::Key_Z, Qt::ControlModifier);
+        Key(&small, Qt::Key_Z, Qt::ControlModifier);
+        hugeFirst = !hugeFirst;
+    }
+    if (huge.text().size() != kUnits || small.text().size() != 1000)
         state.SkipWithError("the texts did not come back to their size");
     floorbench::Report(state, "type", typed);
     floorbench::Report(state, "undo", undone);
     floorbench::Report(state, "redo", redone);
 }
-BENCHMARK(BM_TypeUndoRedoAtStartOf100MB)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_TypeUndoRedoAtStartOf100MB)->Unit(benchmark::kMillisecond)->Iterations(31);
 
 } // namespace
 

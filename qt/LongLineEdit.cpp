@@ -320,7 +320,10 @@ void LongLineEdit::Change(int from, int length, const QString& s, bool typed)
 
 void LongLineEdit::Replace(int from, int length, const QString& s, int cursor, int anchor)
 {
-    text_.replace(from, length, s);
+    // Not QString::replace: that moves the whole tail, where remove and insert at the start
+    // only move where the text begins.
+    text_.remove(from, length);
+    text_.insert(from, s);
     cursor_ = cursor;
     anchor_ = anchor;
     typing_ = false;
