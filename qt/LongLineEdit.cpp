@@ -4,9 +4,13 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -55,6 +59,20 @@ bool IsWordCharacter(QChar c)
     return c.isLetterOrNumber() || c == u'_';
 }
 
+// Ctrl+Y and Ctrl+Shift+Z redo whatever the desktop's own binding is.
+bool IsRedo(const QKeyEvent* key)
+{
+    const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    return key->matches(QKeySequence::Redo)
+        || (key->key() == Qt::Key_Y && modifiers == Qt::ControlModifier)
+        || (key->key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier));
+}
+
+bool HasPrimarySelection()
+{
+    return QGuiApplication::clipboard()->supportsSelection();
+}
+
 } // namespace
 
 LongLineEdit::LongLineEdit(QWidget* parent)
@@ -78,6 +96,9 @@ void LongLineEdit::setText(const QString& text)
 {
     const bool changed = text != text_;
     text_ = text;
+    history_.clear();
+    done_ = 0;
+    typing_ = false;
     cursor_ = anchor_ = static_cast<int>(text_.size());
     first_ = 0;
     ScrollToCursor();
@@ -90,6 +111,7 @@ void LongLineEdit::selectAll()
 {
     anchor_ = 0;
     cursor_ = static_cast<int>(text_.size());
+    typing_ = false;
     ScrollToCursor();
     update();
 }
@@ -155,10 +177,17 @@ int LongLineEdit::SliceLength(int start) const
     return std::min(most, static_cast<int>(text_.size()) - start);
 }
 
-void LongLineEdit::LayOut(QTextLayout& layout, int start, int length) const
+void LongLineEdit::LayOut(QTextLayout& layout, int start, int length, bool withPreedit) const
 {
     layout.setText(text_.mid(start, length));
     layout.setFont(font());
+    if (withPreedit && !preedit_.isEmpty() && cursor_ >= start && cursor_ - start <= length) {
+        layout.setPreeditArea(cursor_ - start, preedit_);
+        QList<QTextLayout::FormatRange> formats = preeditFormats_;
+        for (QTextLayout::FormatRange& range : formats)
+            range.start += cursor_ - start;
+        layout.setFormats(formats);
+    }
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
@@ -235,16 +264,10 @@ void LongLineEdit::MoveTo(int position, bool select)
     cursor_ = Boundary(position, 1);
     if (!select)
         anchor_ = cursor_;
+    typing_ = false;
     ScrollToCursor();
     RestartBlink();
     update();
-}
-
-void LongLineEdit::RemoveSelection()
-{
-    const int from = std::min(anchor_, cursor_);
-    text_.remove(from, std::abs(cursor_ - anchor_));
-    cursor_ = anchor_ = from;
 }
 
 void LongLineEdit::paste()
@@ -252,18 +275,80 @@ void LongLineEdit::paste()
     Insert(QGuiApplication::clipboard()->text());
 }
 
-void LongLineEdit::Insert(const QString& given)
+void LongLineEdit::cut()
+{
+    copy();
+    Insert(QString());
+}
+
+void LongLineEdit::copy()
+{
+    if (HasSelection())
+        QGuiApplication::clipboard()->setText(selectedText());
+}
+
+void LongLineEdit::OfferSelection() const
+{
+    if (HasSelection() && HasPrimarySelection())
+        QGuiApplication::clipboard()->setText(selectedText(), QClipboard::Selection);
+}
+
+void LongLineEdit::Insert(const QString& given, bool typed)
 {
     const QString s = insertFilter_ && !given.isEmpty() ? insertFilter_(given) : given;
-    if (s.isEmpty() && !HasSelection())
+    const int from = std::min(anchor_, cursor_);
+    Change(from, std::abs(cursor_ - anchor_), s, typed);
+}
+
+void LongLineEdit::Change(int from, int length, const QString& s, bool typed)
+{
+    if (s.isEmpty() && length == 0)
         return;
-    RemoveSelection();
-    text_.insert(cursor_, s);
-    cursor_ = anchor_ = cursor_ + static_cast<int>(s.size());
+    history_.resize(done_);
+    // What the user types in a row is undone at once, as by a line edit.
+    if (typed && typing_ && length == 0 && !history_.empty()
+        && history_.back().position + history_.back().inserted.size() == from) {
+        history_.back().inserted += s;
+    } else {
+        history_.push_back(Edit { from, text_.mid(from, length), s, cursor_, anchor_ });
+    }
+    done_ = history_.size();
+    const int end = from + static_cast<int>(s.size());
+    Replace(from, length, s, end, end);
+    typing_ = typed;
+}
+
+void LongLineEdit::Replace(int from, int length, const QString& s, int cursor, int anchor)
+{
+    // Not QString::replace: that moves the whole tail, where remove and insert at the start
+    // only move where the text begins.
+    text_.remove(from, length);
+    text_.insert(from, s);
+    cursor_ = cursor;
+    anchor_ = anchor;
+    typing_ = false;
     ScrollToCursor();
     RestartBlink();
     update();
     emit textChanged(text_);
+}
+
+void LongLineEdit::undo()
+{
+    if (!isUndoAvailable())
+        return;
+    const Edit& edit = history_[--done_];
+    Replace(edit.position, static_cast<int>(edit.inserted.size()), edit.removed, edit.cursorBefore,
+        edit.anchorBefore);
+}
+
+void LongLineEdit::redo()
+{
+    if (!isRedoAvailable())
+        return;
+    const Edit& edit = history_[done_++];
+    const int end = edit.position + static_cast<int>(edit.inserted.size());
+    Replace(edit.position, static_cast<int>(edit.removed.size()), edit.inserted, end, end);
 }
 
 int LongLineEdit::WordStart(int position) const
@@ -293,10 +378,11 @@ bool LongLineEdit::event(QEvent* event)
             && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         const bool editing = key == QKeySequence::Copy || key == QKeySequence::Cut
             || key == QKeySequence::Paste || key == QKeySequence::SelectAll
-            || key == QKeySequence::MoveToNextChar || key == QKeySequence::MoveToPreviousChar
-            || key == QKeySequence::SelectNextChar || key == QKeySequence::SelectPreviousChar
-            || key->key() == Qt::Key_Home || key->key() == Qt::Key_End
-            || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
+            || key == QKeySequence::Undo || IsRedo(key) || key == QKeySequence::MoveToNextChar
+            || key == QKeySequence::MoveToPreviousChar || key == QKeySequence::SelectNextChar
+            || key == QKeySequence::SelectPreviousChar || key->key() == Qt::Key_Home
+            || key->key() == Qt::Key_End || key->key() == Qt::Key_Backspace
+            || key->key() == Qt::Key_Delete;
         if (typed || editing) {
             event->accept();
             return true;
@@ -312,12 +398,15 @@ void LongLineEdit::keyPressEvent(QKeyEvent* event)
     const int selEnd = std::max(anchor_, cursor_);
     if (event == QKeySequence::SelectAll) {
         selectAll();
-    } else if (event == QKeySequence::Copy || event == QKeySequence::Cut) {
-        if (HasSelection()) {
-            QGuiApplication::clipboard()->setText(selectedText());
-            if (event == QKeySequence::Cut)
-                Insert(QString());
-        }
+    } else if (event == QKeySequence::Undo) {
+        undo();
+    } else if (IsRedo(event)) {
+        redo();
+    } else if (event == QKeySequence::Copy) {
+        copy();
+    } else if (event == QKeySequence::Cut) {
+        if (HasSelection())
+            cut();
     } else if (event == QKeySequence::Paste) {
         paste();
     } else if (event == QKeySequence::MoveToNextChar) {
@@ -345,25 +434,44 @@ void LongLineEdit::keyPressEvent(QKeyEvent* event)
     } else if (event == QKeySequence::SelectEndOfLine || event == QKeySequence::SelectEndOfBlock) {
         MoveTo(size, true);
     } else if (event->key() == Qt::Key_Backspace) {
-        if (!HasSelection())
-            anchor_ = Boundary(cursor_ - 1, -1);
-        Insert(QString());
+        if (HasSelection())
+            Insert(QString());
+        else if (const int from = Boundary(cursor_ - 1, -1); from < cursor_)
+            Change(from, cursor_ - from, QString());
     } else if (event == QKeySequence::Delete || event->key() == Qt::Key_Delete) {
-        if (!HasSelection())
-            cursor_ = Boundary(cursor_ + 1, 1);
-        Insert(QString());
+        if (HasSelection())
+            Insert(QString());
+        else if (const int to = Boundary(cursor_ + 1, 1); to > cursor_)
+            Change(cursor_, to - cursor_, QString());
     } else if (!event->text().isEmpty() && event->text().at(0).isPrint()
         && !(event->modifiers() & Qt::ControlModifier)) {
-        Insert(event->text());
+        Insert(event->text(), true);
     } else {
         event->ignore();
+        return;
     }
+    OfferSelection();
 }
 
 void LongLineEdit::inputMethodEvent(QInputMethodEvent* event)
 {
-    if (!event->commitString().isEmpty())
-        Insert(event->commitString());
+    // As a line edit: what the input method starts composing replaces the selection.
+    if (!event->commitString().isEmpty() || !event->preeditString().isEmpty())
+        Insert(event->commitString(), true);
+    preedit_ = event->preeditString();
+    preeditCursor_ = static_cast<int>(preedit_.size());
+    preeditFormats_.clear();
+    // The input method says how its text looks, as it does to a line edit.
+    for (const QInputMethodEvent::Attribute& a : event->attributes()) {
+        if (a.type == QInputMethodEvent::Cursor) {
+            preeditCursor_ = std::clamp(a.start, 0, static_cast<int>(preedit_.size()));
+        } else if (a.type == QInputMethodEvent::TextFormat) {
+            const QTextCharFormat format = qvariant_cast<QTextFormat>(a.value).toCharFormat();
+            if (format.isValid())
+                preeditFormats_.append({ a.start, a.length, format });
+        }
+    }
+    update();
     event->accept();
 }
 
@@ -389,11 +497,66 @@ QVariant LongLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void LongLineEdit::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
+    const int at = PositionAt(event->position().toPoint().x());
+    if (event->button() == Qt::LeftButton)
+        MoveTo(at, event->modifiers() & Qt::ShiftModifier);
+    else if (event->button() == Qt::MiddleButton && HasPrimarySelection())
+        MoveTo(at, false); // the primary selection goes in where the click was
+    else if (event->button() != Qt::RightButton)
         event->ignore();
-        return;
-    }
-    MoveTo(PositionAt(event->position().toPoint().x()), event->modifiers() & Qt::ShiftModifier);
+}
+
+void LongLineEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OfferSelection();
+    else if (event->button() == Qt::MiddleButton && HasPrimarySelection()
+        && rect().contains(event->position().toPoint()))
+        Insert(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    else
+        event->ignore();
+}
+
+void LongLineEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+QMenu* LongLineEdit::createStandardContextMenu()
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    // The captions are QLineEdit's own, so Qt's translation of them applies here too.
+    const auto add = [this, menu](const char* caption, QKeySequence::StandardKey key,
+                         const char* icon, bool enabled, auto slot) {
+        QString text = QLineEdit::tr(caption);
+        if (key != QKeySequence::UnknownKey
+            && !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus))
+            text += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction* action = menu->addAction(text);
+        action->setEnabled(enabled);
+        if (const QIcon themed = QIcon::fromTheme(QLatin1String(icon)); !themed.isNull())
+            action->setIcon(themed);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    const bool selection = HasSelection();
+    add("&Undo", QKeySequence::Undo, "edit-undo", isUndoAvailable(), &LongLineEdit::undo);
+    add("&Redo", QKeySequence::Redo, "edit-redo", isRedoAvailable(), &LongLineEdit::redo);
+    menu->addSeparator();
+    add("Cu&t", QKeySequence::Cut, "edit-cut", selection, &LongLineEdit::cut);
+    add("&Copy", QKeySequence::Copy, "edit-copy", selection, &LongLineEdit::copy);
+    add("&Paste", QKeySequence::Paste, "edit-paste",
+        !QGuiApplication::clipboard()->text().isEmpty(), &LongLineEdit::paste);
+    add("Delete", QKeySequence::UnknownKey, "edit-delete", selection,
+        [this] { Insert(QString()); });
+    menu->addSeparator();
+    const bool allSelected
+        = std::min(anchor_, cursor_) == 0 && std::max(anchor_, cursor_) == text_.size();
+    add("Select All", QKeySequence::SelectAll, "edit-select-all", !text_.isEmpty() && !allSelected,
+        &LongLineEdit::selectAll);
+    return menu;
 }
 
 void LongLineEdit::mouseMoveEvent(QMouseEvent* event)
@@ -476,7 +639,7 @@ void LongLineEdit::paintEvent(QPaintEvent*)
     painter.setClipRect(r);
     const int length = SliceLength(first_);
     QTextLayout layout;
-    LayOut(layout, first_, length);
+    LayOut(layout, first_, length, true);
 
     QList<QTextLayout::FormatRange> selections;
     const int selStart = std::max(std::min(anchor_, cursor_) - first_, 0);
@@ -492,6 +655,7 @@ void LongLineEdit::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(QPalette::Text));
     layout.draw(&painter, Origin(), selections);
     if (hasFocus() && caretShown_ && cursor_ >= first_ && cursor_ - first_ <= length)
-        layout.drawCursor(&painter, Origin(), cursor_ - first_,
+        layout.drawCursor(&painter, Origin(),
+            cursor_ - first_ + (preedit_.isEmpty() ? 0 : preeditCursor_),
             style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this));
 }

@@ -3,18 +3,21 @@
 #include <QBasicTimer>
 #include <QString>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
-class QTextLayout;
+class QMenu;
 
 // A one-line text box for a text of any length, drawn as a line edit. QLineEdit lays out its
 // whole text at every change and every paint, which freezes the window for minutes with a
 // text of 100 MB; this box lays out only the few hundred characters around what it shows, so
 // setting, pasting and painting stay linear in the text's size or independent of it.
 // It edits as a plain line edit does: typing, Backspace and Delete, the arrows, Home and End
-// with Shift to select, Ctrl+A, cut, copy and paste, clicks and drags.
+// with Shift to select, Ctrl+A, cut, copy and paste, undo and redo, clicks and drags, the
+// context menu, the primary selection of X11 and an input method's pre-edit text.
 class LongLineEdit : public QWidget
 {
     Q_OBJECT
@@ -30,6 +33,14 @@ public:
     int cursorPosition() const { return cursor_; }
     // Inserts the clipboard's text at the caret, as Ctrl+V does.
     void paste();
+    void cut();
+    void copy();
+    void undo();
+    void redo();
+    bool isUndoAvailable() const { return done_ > 0; }
+    bool isRedoAvailable() const { return done_ < history_.size(); }
+    // The menu QLineEdit shows, in its words and so in its translations; the caller owns it.
+    QMenu* createStandardContextMenu();
     // Sees every text the user inserts (typed, pasted, dropped) and gives back what goes in.
     void setInsertFilter(std::function<QString(const QString&)> filter)
     {
@@ -52,7 +63,9 @@ protected:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
@@ -72,15 +85,22 @@ private:
     int WordStart(int position) const;
     int WordEnd(int position) const;
     bool HasSelection() const { return anchor_ != cursor_; }
-    // The slice of the text from first_ that can fill the box, laid out.
-    void LayOut(QTextLayout& layout, int start, int length) const;
+    // The slice of the text from first_ that can fill the box, laid out; with the pre-edit
+    // text at the caret when it falls in the slice and withPreedit.
+    void LayOut(QTextLayout& layout, int start, int length, bool withPreedit = false) const;
     // Position of the text under x (widget coordinates).
     int PositionAt(int x) const;
     // Moves the caret (and with select, keeps the anchor); scrolls it into view.
     void MoveTo(int position, bool select);
-    // Replaces the selection by s; raises textChanged.
-    void Insert(const QString& s);
-    void RemoveSelection();
+    // Replaces the selection by what the insert filter leaves of s, as one step to undo;
+    // typed characters following each other make one step.
+    void Insert(const QString& s, bool typed = false);
+    // Replaces length code units at from by s as one step to undo.
+    void Change(int from, int length, const QString& s, bool typed = false);
+    // Replaces without a step to undo; the caret and the anchor go where given.
+    void Replace(int from, int length, const QString& s, int cursor, int anchor);
+    // Offers the selection to other programs as the primary selection, where there is one.
+    void OfferSelection() const;
     void ScrollToCursor();
     void RestartBlink();
     // Never inside a surrogate pair.
@@ -93,4 +113,20 @@ private:
     bool caretShown_ = true;
     QBasicTimer blink_;
     std::function<QString(const QString&)> insertFilter_;
+
+    // One step to undo: the text removed at position and the text put there instead.
+    struct Edit
+    {
+        int position;
+        QString removed;
+        QString inserted;
+        int cursorBefore;
+        int anchorBefore;
+    };
+    std::vector<Edit> history_;
+    std::size_t done_ = 0; // steps of history_ in effect; those after it are to redo
+    bool typing_ = false; // the last step was typed and the caret has not moved since
+    QString preedit_;
+    int preeditCursor_ = 0;
+    QList<QTextLayout::FormatRange> preeditFormats_; // in the pre-edit text's positions
 };

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCharFormat>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -125,6 +127,136 @@ INSTANTIATE_TEST_SUITE_P(Keys, LongLineEditEditing,
             QStringLiteral("abc"), 3 }),
     [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
+// Undo and redo step as a line edit's do: the same keys leave the same text and caret in both.
+class LongLineEditUndo : public LongLineEditEditing
+{ };
+
+TEST_P(LongLineEditUndo, StepsAsALineEdit)
+{
+    const EditCase& c = GetParam();
+    LongLineEdit edit;
+    QLineEdit line;
+    edit.setText(c.start);
+    line.setText(c.start);
+    c.keys(&edit);
+    QGuiApplication::clipboard()->clear();
+    c.keys(&line);
+    EXPECT_EQ(edit.text(), c.text);
+    EXPECT_EQ(edit.cursorPosition(), c.cursor);
+    EXPECT_EQ(edit.text(), line.text());
+    EXPECT_EQ(edit.cursorPosition(), line.cursorPosition());
+    EXPECT_EQ(edit.selectedText(), line.selectedText());
+}
+
+void Undo(QWidget* w)
+{
+    Click(w, Qt::Key_Z, Qt::ControlModifier);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LongLineEditUndo,
+    testing::Values(EditCase { "TypedCharactersGoAtOnce", QStringLiteral("ab"),
+                        [](QWidget* w) {
+                            QTest::keyClicks(w, QStringLiteral("cd"));
+                            Undo(w);
+                        },
+                        QStringLiteral("ab"), 2 },
+        EditCase { "AMovedCaretStartsANewStep", QStringLiteral("ab"),
+            [](QWidget* w) {
+                QTest::keyClicks(w, QStringLiteral("c"));
+                Click(w, Qt::Key_Left);
+                QTest::keyClicks(w, QStringLiteral("x"));
+                Undo(w);
+            },
+            QStringLiteral("abc"), 2 },
+        EditCase { "UndoneTwiceBackToTheStart", QStringLiteral("ab"),
+            [](QWidget* w) {
+                QTest::keyClicks(w, QStringLiteral("c"));
+                Click(w, Qt::Key_Home);
+                Click(w, Qt::Key_Delete);
+                Undo(w);
+                Undo(w);
+            },
+            QStringLiteral("ab"), 2 },
+        EditCase { "CtrlYRedoes", QStringLiteral("ab"),
+            [](QWidget* w) {
+                QTest::keyClicks(w, QStringLiteral("cd"));
+                Undo(w);
+                Click(w, Qt::Key_Y, Qt::ControlModifier);
+            },
+            QStringLiteral("abcd"), 4 },
+        EditCase { "CtrlShiftZRedoes", QStringLiteral("ab"),
+            [](QWidget* w) {
+                Click(w, Qt::Key_Backspace);
+                Undo(w);
+                Click(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            },
+            QStringLiteral("a"), 1 },
+        EditCase { "UndoingACutSelectsItAgain", QStringLiteral("abc"),
+            [](QWidget* w) {
+                Click(w, Qt::Key_Left, Qt::ShiftModifier);
+                Click(w, Qt::Key_Left, Qt::ShiftModifier);
+                Click(w, Qt::Key_X, Qt::ControlModifier);
+                Undo(w);
+            },
+            QStringLiteral("abc"), 1 },
+        EditCase { "UndoingTypingOverASelection", QStringLiteral("abc"),
+            [](QWidget* w) {
+                Click(w, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(w, QStringLiteral("xy"));
+                Undo(w);
+            },
+            QStringLiteral("abc"), 3 },
+        EditCase { "AnEditAfterUndoDropsTheRedo", QStringLiteral("ab"),
+            [](QWidget* w) {
+                QTest::keyClicks(w, QStringLiteral("c"));
+                Undo(w);
+                QTest::keyClicks(w, QStringLiteral("d"));
+                Click(w, Qt::Key_Y, Qt::ControlModifier);
+            },
+            QStringLiteral("abd"), 3 },
+        EditCase { "BackspaceOfAPairUndone", QStringLiteral("a") + kFace,
+            [](QWidget* w) {
+                Click(w, Qt::Key_Backspace);
+                Undo(w);
+            },
+            QStringLiteral("a") + kFace, 3 },
+        // The program's own text is where the history starts.
+        EditCase { "NothingBeforeSetText", QStringLiteral("ab"), Undo, QStringLiteral("ab"), 2 }),
+    [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+TEST(LongLineEditTest, SetTextClearsTheHistory)
+{
+    LongLineEdit edit;
+    QTest::keyClicks(&edit, QStringLiteral("ab"));
+    Undo(&edit);
+    edit.setText(QStringLiteral("xyz"));
+    EXPECT_FALSE(edit.isUndoAvailable());
+    EXPECT_FALSE(edit.isRedoAvailable());
+    Click(&edit, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), QStringLiteral("xyz"));
+}
+
+// Undo and redo put back what the filter let in, without asking it again.
+TEST(LongLineEditTest, UndoAndRedoKeepTheFiltersWord)
+{
+    LongLineEdit edit;
+    int asked = 0;
+    edit.setInsertFilter([&asked](const QString& s) {
+        ++asked;
+        return QString(s).remove(u'x');
+    });
+    QGuiApplication::clipboard()->setText(QStringLiteral("axbx"));
+    Click(&edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(&edit, QStringLiteral("x"));
+    ASSERT_EQ(edit.text(), QStringLiteral("ab"));
+    Undo(&edit);
+    EXPECT_EQ(edit.text(), QString());
+    Click(&edit, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), QStringLiteral("ab"));
+    EXPECT_EQ(asked, 2);
+    QGuiApplication::clipboard()->clear();
+}
+
 TEST(LongLineEditTest, SettingTheSameTextRaisesNoChange)
 {
     LongLineEdit edit;
@@ -137,28 +269,68 @@ TEST(LongLineEditTest, SettingTheSameTextRaisesNoChange)
     EXPECT_TRUE(changes.at(0).at(0).toString().isEmpty());
 }
 
+// A line edit and the box side by side in one window, alike but for their kind.
+struct SideBySide
+{
+    QWidget window;
+    QLineEdit line { &window };
+    LongLineEdit box { &window };
+
+    explicit SideBySide(const QString& text)
+    {
+        window.resize(300, 80);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(9.75);
+        font.setBold(true);
+        for (QWidget* w : { static_cast<QWidget*>(&line), static_cast<QWidget*>(&box) }) {
+            w->setFont(font);
+            w->resize(280, 24);
+            // A focused line edit draws its frame in the highlight colour.
+            w->setFocusPolicy(Qt::NoFocus);
+        }
+        line.setText(text);
+        box.setText(text);
+        box.move(0, 40);
+        window.show();
+        QApplication::processEvents();
+    }
+    void Send(QEvent* event)
+    {
+        QApplication::sendEvent(&line, event);
+        QApplication::sendEvent(&box, event);
+    }
+};
+
 // With a short text the box looks exactly like a line edit of the same size, font and colours.
 TEST(LongLineEditTest, DrawsAsALineEdit)
 {
-    QWidget window;
-    window.resize(300, 80);
-    QLineEdit line(&window);
-    LongLineEdit box(&window);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    for (QWidget* w : { static_cast<QWidget*>(&line), static_cast<QWidget*>(&box) }) {
-        w->setFont(font);
-        w->resize(280, 24);
-        // A focused line edit draws its frame in the highlight colour.
-        w->setFocusPolicy(Qt::NoFocus);
-    }
-    line.setText(QStringLiteral("Ab1 жё"));
-    box.setText(QStringLiteral("Ab1 жё"));
-    box.move(0, 40);
-    window.show();
-    QApplication::processEvents();
-    EXPECT_EQ(box.grab().toImage(), line.grab().toImage());
+    SideBySide both(QStringLiteral("Ab1 жё"));
+    EXPECT_EQ(both.box.grab().toImage(), both.line.grab().toImage());
+}
+
+// An input method's text in the making shows at the caret in its own format, as in a line edit,
+// and only what it commits goes into the text.
+TEST(LongLineEditTest, ShowsPreeditTextAsALineEdit)
+{
+    SideBySide both(QStringLiteral("Ab1"));
+    QTextCharFormat underline;
+    underline.setFontUnderline(true);
+    const QList<QInputMethodEvent::Attribute> attributes {
+        { QInputMethodEvent::TextFormat, 0, 2, underline },
+        { QInputMethodEvent::Cursor, 1, 1 },
+    };
+    const QImage before = both.box.grab().toImage();
+    QInputMethodEvent composing(QStringLiteral("жё"), attributes);
+    both.Send(&composing);
+    EXPECT_EQ(both.box.text(), QStringLiteral("Ab1"));
+    const QImage shown = both.box.grab().toImage();
+    EXPECT_NE(shown, before);
+    EXPECT_EQ(shown, both.line.grab().toImage());
+    QInputMethodEvent committed(QString(), {});
+    committed.setCommitString(QStringLiteral("ж"));
+    both.Send(&committed);
+    EXPECT_EQ(both.box.text(), QStringLiteral("Ab1ж"));
+    EXPECT_EQ(both.box.grab().toImage(), both.line.grab().toImage());
 }
 
 } // namespace
