@@ -9,6 +9,7 @@
 #include "qt/Pictures.h"
 #include "qt/ShapeWidget.h"
 #include "qt/StrikeLabel.h"
+#include "qt/Text.h"
 #include "qt/XpBWidget.h"
 
 #include <QFontDatabase>
@@ -29,11 +30,6 @@ namespace {
 
 // Text and shape borders left unset in a design.
 constexpr std::int32_t WindowText = platform::SysColor(platform::SysIndex::WindowText);
-
-QString Q(const std::u16string& s)
-{
-    return QString::fromStdU16String(s);
-}
 
 QScreen* ScreenOf(const QWidget& w)
 {
@@ -72,7 +68,8 @@ int FormBuilder::TwipsToPixels(std::int32_t twips, double dpi)
 
 QFont FormBuilder::MakeFont(const FontDesign& f)
 {
-    return DesignFont(InstalledFamily(Q(f.Face), QFontDatabase::families()), f.Points, f.Bold);
+    return DesignFont(
+        InstalledFamily(ToQString(f.Face), QFontDatabase::families()), f.Points, f.Bold);
 }
 
 QRect FormBuilder::PixelRect(const TwipsRect& r, const QWidget& window) const
@@ -98,10 +95,10 @@ BuiltForm FormBuilder::Build(
 {
     BuiltForm built;
 
-    window.setObjectName(Q(design.Name));
-    window.setWindowTitle(Q(design.Caption));
+    window.setObjectName(ToQString(design.Name));
+    window.setWindowTitle(ToQString(design.Caption));
     window.setFont(MakeFont(design.Font));
-    window.setWindowIcon(LoadWindowIcon(Q(design.Icon)));
+    window.setWindowIcon(LoadWindowIcon(ToQString(design.Icon)));
     Qt::WindowFlags flags = (design.Modal ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint
         | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint;
@@ -117,27 +114,27 @@ BuiltForm FormBuilder::Build(
     // Frames first: they are the containers of the rest.
     for (const ControlDesign& c : design.Controls)
         if (c.Kind == ControlKind::Frame)
-            built.controls_.insert(Q(c.Name), BuildControl(c, window, handlers));
+            built.controls_.insert(ToQString(c.Name), BuildControl(c, window, handlers));
     for (const ControlDesign& c : design.Controls) {
         if (c.Kind == ControlKind::Frame)
             continue;
         QWidget* parent = &window;
         if (!c.Container.empty()) {
-            parent = built.Control(Q(c.Container));
+            parent = built.Control(ToQString(c.Container));
             if (!parent)
                 throw std::logic_error(
                     "design: a control's container is not a frame of the window");
         }
-        built.controls_.insert(Q(c.Name), BuildControl(c, *parent, handlers));
+        built.controls_.insert(ToQString(c.Name), BuildControl(c, *parent, handlers));
     }
 
     // Drawn elements bottom to top, then every windowed control above them.
     for (const std::u16string& name : design.DrawnStacking)
-        if (QWidget* w = built.Control(Q(name)))
+        if (QWidget* w = built.Control(ToQString(name)))
             w->raise();
     for (const ControlDesign& c : design.Controls)
         if (c.Kind != ControlKind::Shape && c.Kind != ControlKind::Label)
-            built.Control(Q(c.Name))->raise();
+            built.Control(ToQString(c.Name))->raise();
 
     std::vector<const ControlDesign*> focusable;
     for (const ControlDesign& c : design.Controls)
@@ -146,7 +143,7 @@ BuiltForm FormBuilder::Build(
     std::stable_sort(focusable.begin(), focusable.end(),
         [](const ControlDesign* a, const ControlDesign* b) { return *a->TabIndex < *b->TabIndex; });
     for (const ControlDesign* c : focusable)
-        built.focusOrder_.push_back(built.Control(Q(c->Name)));
+        built.focusOrder_.push_back(built.Control(ToQString(c->Name)));
     for (std::size_t i = 1; i < built.focusOrder_.size(); ++i)
         QWidget::setTabOrder(built.focusOrder_[i - 1], built.focusOrder_[i]);
     if (!built.focusOrder_.empty())
@@ -157,7 +154,7 @@ BuiltForm FormBuilder::Build(
 QWidget* FormBuilder::BuildControl(
     const ControlDesign& c, QWidget& parent, const FormHandlers& handlers) const
 {
-    const QString name = Q(c.Name);
+    const QString name = ToQString(c.Name);
     const QRect r = PixelRect(c.Rect, parent);
     QWidget* w = nullptr;
 
@@ -169,7 +166,7 @@ QWidget* FormBuilder::BuildControl(
         for (const StoredProperty& p : c.Properties)
             bag.Set(p.Key, p.Value);
         if (!c.Picture.empty())
-            bag.Set(u"picture", LoadPicture(Q(c.Picture)));
+            bag.Set(u"picture", LoadPicture(ToQString(c.Picture)));
         button->ReadProperties(bag);
         Connect(button, name, handlers.Click, &XpBWidget::Click);
         w = button;
@@ -188,7 +185,7 @@ QWidget* FormBuilder::BuildControl(
     case ControlKind::Label: {
         auto* label = new StrikeLabel(&parent);
         label->setTextFormat(Qt::PlainText);
-        label->setText(Q(c.Caption));
+        label->setText(ToQString(c.Caption));
         label->setFocusPolicy(Qt::NoFocus);
         // Set explicitly, so that a frame's caption colour does not pass on to its labels.
         SetRole(
@@ -222,13 +219,13 @@ QWidget* FormBuilder::BuildControl(
             // Tab moves the focus, as in every other field of the window.
             edit->setTabChangesFocus(true);
             edit->setReadOnly(c.ReadOnly);
-            edit->setPlainText(Q(c.Caption));
+            edit->setPlainText(ToQString(c.Caption));
             Connect(edit, name, handlers.Change, &QPlainTextEdit::textChanged);
             w = edit;
         } else if (!c.ReadOnly && c.MaxLength <= 0 && !c.Centred) {
             // A field without a length limit may hold a whole character set of 100 MB.
             auto* edit = new LongLineEdit(&parent);
-            edit->setText(Q(c.Caption));
+            edit->setText(ToQString(c.Caption));
             Connect(edit, name, handlers.Change, &LongLineEdit::textChanged);
             w = edit;
         } else {
@@ -236,7 +233,7 @@ QWidget* FormBuilder::BuildControl(
             edit->setMaxLength(c.MaxLength > 0 ? c.MaxLength : std::numeric_limits<int>::max());
             edit->setAlignment(c.Centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
             edit->setReadOnly(c.ReadOnly);
-            edit->setText(Q(c.Caption));
+            edit->setText(ToQString(c.Caption));
             Connect(edit, name, handlers.Change, &QLineEdit::textChanged);
             w = edit;
         }
@@ -247,7 +244,7 @@ QWidget* FormBuilder::BuildControl(
         break;
     }
     case ControlKind::Frame: {
-        auto* frame = new FrameWidget(Q(c.Caption), colors_, &parent);
+        auto* frame = new FrameWidget(ToQString(c.Caption), colors_, &parent);
         frame->setFocusPolicy(Qt::NoFocus);
         if (c.ForeColor)
             SetRole(*frame, QPalette::WindowText, DesignColor(*c.ForeColor, colors_));
@@ -260,12 +257,12 @@ QWidget* FormBuilder::BuildControl(
     if (c.Font)
         w->setFont(MakeFont(*c.Font));
     if (!c.ToolTip.empty())
-        w->setToolTip(Q(c.ToolTip));
+        w->setToolTip(ToQString(c.ToolTip));
     // Left unset, Qt's accessible interfaces fall back to the caption and to the tooltip.
     if (!c.AccessibleName.empty())
-        w->setAccessibleName(Q(c.AccessibleName));
+        w->setAccessibleName(ToQString(c.AccessibleName));
     if (!c.AccessibleDescription.empty())
-        w->setAccessibleDescription(Q(c.AccessibleDescription));
+        w->setAccessibleDescription(ToQString(c.AccessibleDescription));
     if (c.Kind == ControlKind::Label) {
         w->move(r.topLeft());
         if (c.AutoSize)

@@ -3,6 +3,7 @@
 #include "qt/MainWindowAccessible.h"
 #include "qt/SecretCopy.h"
 #include "qt/SetupDialog.h"
+#include "qt/Text.h"
 
 #include <QCloseEvent>
 #include <QItemSelectionModel>
@@ -33,7 +34,7 @@ MainWindow::MainWindow(MainServices services, platform::LocaleNumbers& numbers,
     lbInfo_ = form_.Get<QLabel>(QStringLiteral("lbInfo"));
     SecretCopy::Install(*txtPass_, services.clipboard);
     SecretCopy::Install(*lstPass_, services.clipboard);
-    pass_ = txtPass_->text().toStdU16String();
+    pass_ = ToU16(txtPass_->text());
 
     services.OpenSetup = [this] {
         ShowPending();
@@ -76,7 +77,7 @@ void MainWindow::ShowPending()
         lstPass_->addItems(pendingItems_);
         pendingItems_.clear();
     }
-    const QString pass = QString::fromStdU16String(pass_);
+    const QString pass = ToQString(pass_);
     if (txtPass_->text() != pass)
         txtPass_->setText(pass);
 }
@@ -101,14 +102,14 @@ int MainWindow::ListCount() const
 std::u16string MainWindow::ListItem(int index) const
 {
     if (index >= lstPass_->count() && index < ListCount())
-        return pendingItems_.at(index - lstPass_->count()).toStdU16String();
+        return ToU16(pendingItems_.at(index - lstPass_->count()));
     const QListWidgetItem* item = lstPass_->item(index);
-    return item ? item->text().toStdU16String() : std::u16string();
+    return item ? ToU16(item->text()) : std::u16string();
 }
 
 void MainWindow::ListAdd(const std::u16string& text)
 {
-    pendingItems_.append(QString::fromStdU16String(text));
+    pendingItems_.append(ToQString(text));
     if (handlersRunning_ == 0)
         ShowPending();
 }
@@ -130,13 +131,13 @@ int MainWindow::ListIndex() const
 
 void MainWindow::SetInfo(const std::u16string& text)
 {
-    lbInfo_->setText(QString::fromStdU16String(text));
+    lbInfo_->setText(ToQString(text));
     lbInfo_->adjustSize();
 }
 
 void MainWindow::SetInfoTip(const std::u16string& text)
 {
-    lbInfo_->setToolTip(QString::fromStdU16String(text));
+    lbInfo_->setToolTip(ToQString(text));
 }
 
 void MainWindow::Close()

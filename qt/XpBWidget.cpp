@@ -3,6 +3,7 @@
 #include "platform/ColorValue.h"
 #include "qt/DetectableAutoRepeat.h"
 #include "qt/Fonts.h"
+#include "qt/Text.h"
 #include "qt/XpBAccessible.h"
 
 #include <QApplication>
@@ -214,7 +215,7 @@ public:
 private:
     static bool IsPictureSize(std::u16string_view key)
     {
-        const QString name = QString::fromStdU16String(std::u16string(key));
+        const QString name = ToQString(key);
         return name.compare(u"PictureWidth", Qt::CaseInsensitive) == 0
             || name.compare(u"PictureHeight", Qt::CaseInsensitive) == 0;
     }
@@ -295,7 +296,7 @@ QList<QKeySequence> XpBWidget::AccessKeySequences() const
 
 std::u16string XpBWidget::DisplayName() const
 {
-    return objectName().toStdU16String();
+    return ToU16(objectName());
 }
 
 float XpBWidget::ScaleWidth() const
