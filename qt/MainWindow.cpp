@@ -11,10 +11,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-MainWindow::MainWindow(MainServices services, platform::LocaleNumbers& numbers,
-    const platform::SysColors& colors, QWidget* parent)
+MainWindow::MainWindow(
+    const MainServices& services, const platform::SysColors& colors, QWidget* parent)
     : QWidget(parent)
-    , numbers_(numbers)
     , colors_(colors)
 {
     InstallMainWindowAccessible();
@@ -36,17 +35,15 @@ MainWindow::MainWindow(MainServices services, platform::LocaleNumbers& numbers,
     SecretCopy::Install(*lstPass_, services.clipboard);
     pass_ = ToU16(txtPass_->text());
 
-    services.OpenSetup = [this] {
+    auto openSetup = [this, &numbers = services.numbers] {
         ShowPending();
         SetupDialog::Open(
-            numbers_, [this](const std::u16string& text) { logic_->ShowInfo(text); }, colors_,
-            this);
+            numbers, [this](const std::u16string& text) { logic_->ShowInfo(text); }, colors_, this);
     };
     messages_ = std::make_unique<ShownMessages>(*this, services.messages);
     logic_ = std::make_unique<frmMain>(*this,
         MainServices { services.files, services.codePage, *messages_, services.events,
-            services.clipboard, services.random, services.clock, services.numbers,
-            std::move(services.OpenSetup) });
+            services.clipboard, services.random, services.clock, services.numbers, openSetup });
 }
 
 MainWindow::~MainWindow() = default;
@@ -147,11 +144,8 @@ void MainWindow::Close()
 
 void MainWindow::Unload()
 {
-    // A second close notification (Exit, then the application quitting) must not write again.
-    if (!unloaded_) {
-        unloaded_ = true;
-        logic_->Form_Unload();
-    }
+    // frmMain writes once, however many close notifications come (Exit, then the quit).
+    logic_->Form_Unload();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -97,7 +97,7 @@ void SetCountText(QLineEdit& edit, const QString& text)
 
 } // namespace
 
-SetupDialog::SetupDialog(platform::LocaleNumbers& numbers, SetInfo setInfo,
+SetupDialog::SetupDialog(const platform::LocaleNumbers& numbers, SetInfo setInfo,
     const platform::SysColors& colors, QWidget* parent)
     : QDialog(parent)
 {
@@ -116,7 +116,7 @@ SetupDialog::SetupDialog(platform::LocaleNumbers& numbers, SetInfo setInfo,
 
 SetupDialog::~SetupDialog() = default;
 
-void SetupDialog::Open(platform::LocaleNumbers& numbers, SetInfo setInfo,
+void SetupDialog::Open(const platform::LocaleNumbers& numbers, SetInfo setInfo,
     const platform::SysColors& colors, QWidget* parent)
 {
     SetupDialog dialog(numbers, std::move(setInfo), colors, parent);

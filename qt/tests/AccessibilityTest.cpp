@@ -77,8 +77,8 @@ protected:
         files_.files[u"data/simbols"] = "abc\r\n";
         main_ = std::make_unique<MainWindow>(
             MainServices { files_, codePage_, messages_, events_, clipboard_,
-                SodiumRandom::Instance(), clock_, numbers_, {} },
-            numbers_, colors_);
+                SodiumRandom::Instance(), clock_, numbers_ },
+            colors_);
         main_->Load();
         setup_ = std::make_unique<SetupDialog>(
             numbers_, [](const std::u16string&) {}, colors_);
