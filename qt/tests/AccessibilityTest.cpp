@@ -8,6 +8,7 @@
 #include "qt/SetupDialog.h"
 #include "qt/XpBAccessible.h"
 #include "qt/XpBWidget.h"
+#include "qt/tests/XpBEventTap.h"
 #include "random/SodiumRandom.h"
 
 #include <QAccessible>
@@ -318,7 +319,7 @@ TEST(AccessibleButton, PressReachesTheButtonsListeners)
     platform::MemoryPropertyBag bag { { u"caption", std::u16string(u"Добавить") } };
     button.ReadProperties(bag);
     ClickCounter listener;
-    button.SetEvents(&listener);
+    const XpBEventTap tap(button, listener);
     QSignalSpy clicks(&button, &XpBWidget::Click);
 
     Of(&button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
