@@ -1,32 +1,20 @@
 #include "qt/XpBKeys.h"
 
+#include <array>
 #include <iterator>
 
-std::int16_t ShiftMask(Qt::KeyboardModifiers m)
-{
-    std::int16_t shift = 0;
-    if (m & Qt::ShiftModifier)
-        shift |= 1;
-    if (m & Qt::ControlModifier)
-        shift |= 2;
-    if (m & Qt::AltModifier)
-        shift |= 4;
-    return shift;
-}
+namespace {
 
-std::int16_t ButtonMask(Qt::MouseButtons b)
+// Bit i of the result is set when the i-th of three flags is.
+template <class Flags>
+std::int16_t ThreeBits(Flags flags, std::array<typename Flags::enum_type, 3> order)
 {
     std::int16_t mask = 0;
-    if (b & Qt::LeftButton)
-        mask |= 1;
-    if (b & Qt::RightButton)
-        mask |= 2;
-    if (b & Qt::MiddleButton)
-        mask |= 4;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (flags & order[i])
+            mask = static_cast<std::int16_t>(mask | (1 << i));
     return mask;
 }
-
-namespace {
 
 // The classic virtual-key code of the physical letter and punctuation keys, from the X11 key
 // code (evdev code + 8): under a Cyrillic layout Qt reports the Cyrillic letter, while the key
@@ -47,6 +35,16 @@ std::int16_t VirtualKeyFromScanCode(quint32 scanCode)
 }
 
 } // namespace
+
+std::int16_t ShiftMask(Qt::KeyboardModifiers m)
+{
+    return ThreeBits(m, { Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier });
+}
+
+std::int16_t ButtonMask(Qt::MouseButtons b)
+{
+    return ThreeBits(b, { Qt::LeftButton, Qt::RightButton, Qt::MiddleButton });
+}
 
 std::int16_t VirtualKey(int key, Qt::KeyboardModifiers modifiers, quint32 scanCode)
 {
