@@ -36,8 +36,8 @@ int main(int argc, char** argv)
     QtSysColors colors;
 
     MainWindow window(MainServices { files, codePage, messages, events, clipboard,
-                          SodiumRandom::Instance(), clock, numbers, {} },
-        numbers, colors);
+                          SodiumRandom::Instance(), clock, numbers },
+        colors);
     // Load reads the files; a read failure shows its message before the window appears.
     window.Load();
     messages.SetParent(&window);

@@ -61,8 +61,8 @@ struct Window
     QtLocaleNumbers numbers;
     QtSysColors colors;
     MainWindow window { MainServices { files, codePage, messages, events, clipboard,
-                            SodiumRandom::Instance(), clock, numbers, {} },
-        numbers, colors };
+                            SodiumRandom::Instance(), clock, numbers },
+        colors };
 
     Window()
     {

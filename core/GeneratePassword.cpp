@@ -1,7 +1,6 @@
 #include "core/GeneratePassword.h"
 
 #include "core/PassSettings.h"
-#include "core/PasswordPool.h"
 
 #include <algorithm>
 #include <iterator>
@@ -36,17 +35,13 @@ std::u16string GeneratePassword(GeneratorServices& services, PassPool& reuse)
 {
     if (PassSettings.Simbols.empty()) {
         // The dialog may store new sets.
-        reuse.built_ = false;
+        reuse.Forget();
         ReportNoSymbols(services);
         return {};
     }
 
     services.random.Reseed(services.clock.TimeOfDay());
-    if (!reuse.built_) {
-        reuse.pool_ = BuildPool(PassSettings.Simbols, PassSettings.Excluds);
-        reuse.built_ = true;
-    }
-    const std::u16string& pool = reuse.pool_;
+    const std::u16string& pool = reuse.Get(PassSettings.Simbols, PassSettings.Excluds);
     const std::size_t n = pool.size();
 
     const std::int32_t length = PassSettings.LenPass;
@@ -54,7 +49,7 @@ std::u16string GeneratePassword(GeneratorServices& services, PassPool& reuse)
         return {};
     // Every draw would be rejected and the loop below would never end.
     if (n == 0) {
-        reuse.built_ = false;
+        reuse.Forget();
         ReportNoSymbols(services);
         return {};
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PasswordPool.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/RandomSource.h"
@@ -21,18 +22,6 @@ struct GeneratorServices
 // PassSettings.Excluds, TAB, LF and CR. When nothing can be drawn, tells the user, opens the
 // settings dialog and returns the empty text.
 std::u16string GeneratePassword(GeneratorServices& services);
-
-// The pool of the passes of one Generate press. Between two of its passes nothing runs that
-// could change the settings but the settings dialog of the guard; so the pool the first pass
-// builds serves the following ones until a pass meets the guard, and the next builds it anew.
-// Lives for one press only: outside it the settings may change at any time.
-class PassPool
-{
-private:
-    friend std::u16string GeneratePassword(GeneratorServices&, PassPool&);
-    std::u16string pool_;
-    bool built_ = false;
-};
 
 // GeneratePassword for one pass of a press, with the press's pool.
 std::u16string GeneratePassword(GeneratorServices& services, PassPool& pool);

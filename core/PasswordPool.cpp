@@ -38,3 +38,12 @@ std::u16string BuildPool(std::u16string_view simbols, std::u16string_view exclud
     pool.resize(length);
     return pool;
 }
+
+const std::u16string& PassPool::Get(std::u16string_view simbols, std::u16string_view excluds)
+{
+    if (!built_) {
+        pool_ = BuildPool(simbols, excluds);
+        built_ = true;
+    }
+    return pool_;
+}

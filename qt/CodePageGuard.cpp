@@ -1,6 +1,7 @@
 #include "qt/CodePageGuard.h"
 
 #include "qt/LongLineEdit.h"
+#include "qt/Text.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,7 +17,7 @@ namespace {
 // of the multi-line editor is a line end in the file, never a character of its own.
 QString Encodable(const QString& text, const platform::CodePage& codePage, QString& refused)
 {
-    const std::string bytes = codePage.Encode(text.toStdU16String());
+    const std::string bytes = codePage.Encode(ToU16(text));
     QString kept;
     kept.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -9,6 +9,7 @@
 #include "qt/Pictures.h"
 #include "qt/ShapeWidget.h"
 #include "qt/StrikeLabel.h"
+#include "qt/Text.h"
 #include "qt/XpBWidget.h"
 
 #include <QFontDatabase>
@@ -29,11 +30,6 @@ namespace {
 
 // Text and shape borders left unset in a design.
 constexpr std::int32_t WindowText = platform::SysColor(platform::SysIndex::WindowText);
-
-QString Q(const std::u16string& s)
-{
-    return QString::fromStdU16String(s);
-}
 
 QScreen* ScreenOf(const QWidget& w)
 {
@@ -72,7 +68,8 @@ int FormBuilder::TwipsToPixels(std::int32_t twips, double dpi)
 
 QFont FormBuilder::MakeFont(const FontDesign& f)
 {
-    return DesignFont(InstalledFamily(Q(f.Face), QFontDatabase::families()), f.Points, f.Bold);
+    return DesignFont(
+        InstalledFamily(ToQString(f.Face), QFontDatabase::families()), f.Points, f.Bold);
 }
 
 QRect FormBuilder::PixelRect(const TwipsRect& r, const QWidget& window) const
@@ -98,10 +95,10 @@ BuiltForm FormBuilder::Build(
 {
     BuiltForm built;
 
-    window.setObjectName(Q(design.Name));
-    window.setWindowTitle(Q(design.Caption));
+    window.setObjectName(ToQString(design.Name));
+    window.setWindowTitle(ToQString(design.Caption));
     window.setFont(MakeFont(design.Font));
-    window.setWindowIcon(LoadWindowIcon(Q(design.Icon)));
+    window.setWindowIcon(LoadWindowIcon(ToQString(design.Icon)));
     Qt::WindowFlags flags = (design.Modal ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint
         | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint;
@@ -117,27 +114,27 @@ BuiltForm FormBuilder::Build(
     // Frames first: they are the containers of the rest.
     for (const ControlDesign& c : design.Controls)
         if (c.Kind == ControlKind::Frame)
-            built.controls_.insert(Q(c.Name), BuildControl(c, window, handlers));
+            built.controls_.insert(ToQString(c.Name), BuildControl(c, window, handlers));
     for (const ControlDesign& c : design.Controls) {
         if (c.Kind == ControlKind::Frame)
             continue;
         QWidget* parent = &window;
         if (!c.Container.empty()) {
-            parent = built.Control(Q(c.Container));
+            parent = built.Control(ToQString(c.Container));
             if (!parent)
                 throw std::logic_error(
                     "design: a control's container is not a frame of the window");
         }
-        built.controls_.insert(Q(c.Name), BuildControl(c, *parent, handlers));
+        built.controls_.insert(ToQString(c.Name), BuildControl(c, *parent, handlers));
     }
 
     // Drawn elements bottom to top, then every windowed control above them.
     for (const std::u16string& name : design.DrawnStacking)
-        if (QWidget* w = built.Control(Q(name)))
+        if (QWidget* w = built.Control(ToQString(name)))
             w->raise();
     for (const ControlDesign& c : design.Controls)
         if (c.Kind != ControlKind::Shape && c.Kind != ControlKind::Label)
-            built.Control(Q(c.Name))->raise();
+            built.Control(ToQString(c.Name))->raise();
 
     std::vector<const ControlDesign*> focusable;
     for (const ControlDesign& c : design.Controls)
@@ -146,7 +143,7 @@ BuiltForm FormBuilder::Build(
     std::stable_sort(focusable.begin(), focusable.end(),
         [](const ControlDesign* a, const ControlDesign* b) { return *a->TabIndex < *b->TabIndex; });
     for (const ControlDesign* c : focusable)
-        built.focusOrder_.push_back(built.Control(Q(c->Name)));
+        built.focusOrder_.push_back(built.Control(ToQString(c->Name)));
     for (std::size_t i = 1; i < built.focusOrder_.size(); ++i)
         QWidget::setTabOrder(built.focusOrder_[i - 1], built.focusOrder_[i]);
     if (!built.focusOrder_.empty())
@@ -157,123 +154,145 @@ BuiltForm FormBuilder::Build(
 QWidget* FormBuilder::BuildControl(
     const ControlDesign& c, QWidget& parent, const FormHandlers& handlers) const
 {
-    const QString name = Q(c.Name);
-    const QRect r = PixelRect(c.Rect, parent);
-    QWidget* w = nullptr;
-
-    switch (c.Kind) {
-    case ControlKind::XpB: {
-        auto* button = new XpBWidget(name, &parent);
-        button->setGeometry(r);
-        platform::MemoryPropertyBag bag;
-        for (const StoredProperty& p : c.Properties)
-            bag.Set(p.Key, p.Value);
-        if (!c.Picture.empty())
-            bag.Set(u"picture", LoadPicture(Q(c.Picture)));
-        button->ReadProperties(bag);
-        Connect(button, name, handlers.Click, &XpBWidget::Click);
-        w = button;
-        break;
-    }
-    case ControlKind::Shape: {
-        auto kind = c.Shape == ShapeKind::Circle ? ShapeWidget::Kind::Circle
-                                                 : ShapeWidget::Kind::Rectangle;
-        std::optional<std::int32_t> border;
-        if (c.BorderVisible)
-            border = c.BorderColor.value_or(WindowText);
-        w = new ShapeWidget(kind, c.BackColor.value_or(0x00FFFFFF), border, colors_, &parent);
-        w->setGeometry(r);
-        break;
-    }
-    case ControlKind::Label: {
-        auto* label = new StrikeLabel(&parent);
-        label->setTextFormat(Qt::PlainText);
-        label->setText(Q(c.Caption));
-        label->setFocusPolicy(Qt::NoFocus);
-        // Set explicitly, so that a frame's caption colour does not pass on to its labels.
-        SetRole(
-            *label, QPalette::WindowText, DesignColor(c.ForeColor.value_or(WindowText), colors_));
-        label->setAutoFillBackground(!c.TransparentBackground);
-        if (!c.TransparentBackground && c.BackColor)
-            SetRole(*label, QPalette::Window, DesignColor(*c.BackColor, colors_));
-        w = label;
-        break;
-    }
-    case ControlKind::ListBox: {
-        auto* list = new QListWidget(&parent);
-        list->setSelectionMode(c.ExtendedSelection ? QAbstractItemView::ExtendedSelection
-                                                   : QAbstractItemView::SingleSelection);
-        // One line per item: lets a long Generate add items without measuring each one.
-        list->setUniformItemSizes(true);
-        if (c.BackColor)
-            SetRole(*list, QPalette::Base, DesignColor(*c.BackColor, colors_));
-        if (c.ForeColor)
-            SetRole(*list, QPalette::Text, DesignColor(*c.ForeColor, colors_));
-        w = list;
-        break;
-    }
-    case ControlKind::TextBox: {
-        if (c.MultiLine) {
-            auto* edit = new QPlainTextEdit(&parent);
-            edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-            edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            // Tab moves the focus, as in every other field of the window.
-            edit->setTabChangesFocus(true);
-            edit->setReadOnly(c.ReadOnly);
-            edit->setPlainText(Q(c.Caption));
-            Connect(edit, name, handlers.Change, &QPlainTextEdit::textChanged);
-            w = edit;
-        } else if (!c.ReadOnly && c.MaxLength <= 0 && !c.Centred) {
-            // A field without a length limit may hold a whole character set of 100 MB.
-            auto* edit = new LongLineEdit(&parent);
-            edit->setText(Q(c.Caption));
-            Connect(edit, name, handlers.Change, &LongLineEdit::textChanged);
-            w = edit;
-        } else {
-            auto* edit = new QLineEdit(&parent);
-            edit->setMaxLength(c.MaxLength > 0 ? c.MaxLength : std::numeric_limits<int>::max());
-            edit->setAlignment(c.Centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-            edit->setReadOnly(c.ReadOnly);
-            edit->setText(Q(c.Caption));
-            Connect(edit, name, handlers.Change, &QLineEdit::textChanged);
-            w = edit;
-        }
-        if (c.BackColor)
-            SetRole(*w, QPalette::Base, DesignColor(*c.BackColor, colors_));
-        if (c.ForeColor)
-            SetRole(*w, QPalette::Text, DesignColor(*c.ForeColor, colors_));
-        break;
-    }
-    case ControlKind::Frame: {
-        auto* frame = new FrameWidget(Q(c.Caption), colors_, &parent);
-        frame->setFocusPolicy(Qt::NoFocus);
-        if (c.ForeColor)
-            SetRole(*frame, QPalette::WindowText, DesignColor(*c.ForeColor, colors_));
-        w = frame;
-        break;
-    }
-    }
-
+    QWidget* w = MakeControl(c, parent, handlers);
+    const QString name = ToQString(c.Name);
     w->setObjectName(name);
     if (c.Font)
         w->setFont(MakeFont(*c.Font));
     if (!c.ToolTip.empty())
-        w->setToolTip(Q(c.ToolTip));
+        w->setToolTip(ToQString(c.ToolTip));
     // Left unset, Qt's accessible interfaces fall back to the caption and to the tooltip.
     if (!c.AccessibleName.empty())
-        w->setAccessibleName(Q(c.AccessibleName));
+        w->setAccessibleName(ToQString(c.AccessibleName));
     if (!c.AccessibleDescription.empty())
-        w->setAccessibleDescription(Q(c.AccessibleDescription));
-    if (c.Kind == ControlKind::Label) {
+        w->setAccessibleDescription(ToQString(c.AccessibleDescription));
+
+    // After the font: an auto-sized label measures its text in it.
+    const QRect r = PixelRect(c.Rect, parent);
+    if (c.Kind == ControlKind::Label && c.AutoSize) {
         w->move(r.topLeft());
-        if (c.AutoSize)
-            w->adjustSize();
-        else
-            w->resize(r.size());
-    } else if (c.Kind != ControlKind::XpB && c.Kind != ControlKind::Shape) {
+        w->adjustSize();
+    } else {
         w->setGeometry(r);
     }
+
+    // The button measures the size it has when it reads its set.
+    if (auto* button = qobject_cast<XpBWidget*>(w)) {
+        platform::MemoryPropertyBag bag;
+        for (const StoredProperty& p : c.Properties)
+            bag.Set(p.Key, p.Value);
+        if (!c.Picture.empty())
+            bag.Set(u"picture", LoadPicture(ToQString(c.Picture)));
+        button->ReadProperties(bag);
+        Connect(button, name, handlers.Click, &XpBWidget::Click);
+    }
     return w;
+}
+
+QWidget* FormBuilder::MakeControl(
+    const ControlDesign& c, QWidget& parent, const FormHandlers& handlers) const
+{
+    switch (c.Kind) {
+    case ControlKind::XpB:
+        return new XpBWidget(ToQString(c.Name), &parent);
+    case ControlKind::Shape:
+        return MakeShape(c, parent);
+    case ControlKind::Label:
+        return MakeLabel(c, parent);
+    case ControlKind::ListBox:
+        return MakeListBox(c, parent);
+    case ControlKind::TextBox:
+        return MakeTextBox(c, parent, handlers);
+    case ControlKind::Frame:
+        return MakeFrame(c, parent);
+    }
+    throw std::logic_error("design: a control of no known kind");
+}
+
+QWidget* FormBuilder::MakeShape(const ControlDesign& c, QWidget& parent) const
+{
+    auto kind
+        = c.Shape == ShapeKind::Circle ? ShapeWidget::Kind::Circle : ShapeWidget::Kind::Rectangle;
+    std::optional<std::int32_t> border;
+    if (c.BorderVisible)
+        border = c.BorderColor.value_or(WindowText);
+    return new ShapeWidget(kind, c.BackColor.value_or(0x00FFFFFF), border, colors_, &parent);
+}
+
+QWidget* FormBuilder::MakeLabel(const ControlDesign& c, QWidget& parent) const
+{
+    auto* label = new StrikeLabel(&parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(ToQString(c.Caption));
+    label->setFocusPolicy(Qt::NoFocus);
+    // Set explicitly, so that a frame's caption colour does not pass on to its labels.
+    SetRole(*label, QPalette::WindowText, DesignColor(c.ForeColor.value_or(WindowText), colors_));
+    label->setAutoFillBackground(!c.TransparentBackground);
+    if (!c.TransparentBackground && c.BackColor)
+        SetRole(*label, QPalette::Window, DesignColor(*c.BackColor, colors_));
+    return label;
+}
+
+QWidget* FormBuilder::MakeListBox(const ControlDesign& c, QWidget& parent) const
+{
+    auto* list = new QListWidget(&parent);
+    list->setSelectionMode(c.ExtendedSelection ? QAbstractItemView::ExtendedSelection
+                                               : QAbstractItemView::SingleSelection);
+    // One line per item: lets a long Generate add items without measuring each one.
+    list->setUniformItemSizes(true);
+    SetTextColours(*list, c);
+    return list;
+}
+
+QWidget* FormBuilder::MakeTextBox(
+    const ControlDesign& c, QWidget& parent, const FormHandlers& handlers) const
+{
+    const QString name = ToQString(c.Name);
+    QWidget* w = nullptr;
+    if (c.MultiLine) {
+        auto* edit = new QPlainTextEdit(&parent);
+        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Tab moves the focus, as in every other field of the window.
+        edit->setTabChangesFocus(true);
+        edit->setReadOnly(c.ReadOnly);
+        edit->setPlainText(ToQString(c.Caption));
+        Connect(edit, name, handlers.Change, &QPlainTextEdit::textChanged);
+        w = edit;
+    } else if (!c.ReadOnly && c.MaxLength <= 0 && !c.Centred) {
+        // A field without a length limit may hold a whole character set of 100 MB.
+        auto* edit = new LongLineEdit(&parent);
+        edit->setText(ToQString(c.Caption));
+        Connect(edit, name, handlers.Change, &LongLineEdit::textChanged);
+        w = edit;
+    } else {
+        auto* edit = new QLineEdit(&parent);
+        edit->setMaxLength(c.MaxLength > 0 ? c.MaxLength : std::numeric_limits<int>::max());
+        edit->setAlignment(c.Centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        edit->setReadOnly(c.ReadOnly);
+        edit->setText(ToQString(c.Caption));
+        Connect(edit, name, handlers.Change, &QLineEdit::textChanged);
+        w = edit;
+    }
+    SetTextColours(*w, c);
+    return w;
+}
+
+QWidget* FormBuilder::MakeFrame(const ControlDesign& c, QWidget& parent) const
+{
+    auto* frame = new FrameWidget(ToQString(c.Caption), colors_, &parent);
+    frame->setFocusPolicy(Qt::NoFocus);
+    if (c.ForeColor)
+        SetRole(*frame, QPalette::WindowText, DesignColor(*c.ForeColor, colors_));
+    return frame;
+}
+
+void FormBuilder::SetTextColours(QWidget& w, const ControlDesign& c) const
+{
+    if (c.BackColor)
+        SetRole(w, QPalette::Base, DesignColor(*c.BackColor, colors_));
+    if (c.ForeColor)
+        SetRole(w, QPalette::Text, DesignColor(*c.ForeColor, colors_));
 }

@@ -57,8 +57,19 @@ public:
     static QFont MakeFont(const FontDesign& font);
 
 private:
+    // One control: made by the maker of its kind, then named, described and placed.
     QWidget* BuildControl(
         const ControlDesign& c, QWidget& parent, const FormHandlers& handlers) const;
+    QWidget* MakeControl(
+        const ControlDesign& c, QWidget& parent, const FormHandlers& handlers) const;
+    QWidget* MakeShape(const ControlDesign& c, QWidget& parent) const;
+    QWidget* MakeLabel(const ControlDesign& c, QWidget& parent) const;
+    QWidget* MakeListBox(const ControlDesign& c, QWidget& parent) const;
+    QWidget* MakeTextBox(
+        const ControlDesign& c, QWidget& parent, const FormHandlers& handlers) const;
+    QWidget* MakeFrame(const ControlDesign& c, QWidget& parent) const;
+    // The field colours of a list or text box, where the design sets them.
+    void SetTextColours(QWidget& w, const ControlDesign& c) const;
     QRect PixelRect(const TwipsRect& r, const QWidget& window) const;
 
     const platform::SysColors& colors_;

@@ -3,6 +3,7 @@
 #include "qt/MainWindowAccessible.h"
 #include "qt/SecretCopy.h"
 #include "qt/SetupDialog.h"
+#include "qt/Text.h"
 
 #include <QCloseEvent>
 #include <QItemSelectionModel>
@@ -10,10 +11,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-MainWindow::MainWindow(MainServices services, platform::LocaleNumbers& numbers,
-    const platform::SysColors& colors, QWidget* parent)
+MainWindow::MainWindow(
+    const MainServices& services, const platform::SysColors& colors, QWidget* parent)
     : QWidget(parent)
-    , numbers_(numbers)
     , colors_(colors)
 {
     InstallMainWindowAccessible();
@@ -33,19 +33,17 @@ MainWindow::MainWindow(MainServices services, platform::LocaleNumbers& numbers,
     lbInfo_ = form_.Get<QLabel>(QStringLiteral("lbInfo"));
     SecretCopy::Install(*txtPass_, services.clipboard);
     SecretCopy::Install(*lstPass_, services.clipboard);
-    pass_ = txtPass_->text().toStdU16String();
+    pass_ = ToU16(txtPass_->text());
 
-    services.OpenSetup = [this] {
+    auto openSetup = [this, &numbers = services.numbers] {
         ShowPending();
         SetupDialog::Open(
-            numbers_, [this](const std::u16string& text) { logic_->ShowInfo(text); }, colors_,
-            this);
+            numbers, [this](const std::u16string& text) { logic_->ShowInfo(text); }, colors_, this);
     };
     messages_ = std::make_unique<ShownMessages>(*this, services.messages);
     logic_ = std::make_unique<frmMain>(*this,
         MainServices { services.files, services.codePage, *messages_, services.events,
-            services.clipboard, services.random, services.clock, services.numbers,
-            std::move(services.OpenSetup) });
+            services.clipboard, services.random, services.clock, services.numbers, openSetup });
 }
 
 MainWindow::~MainWindow() = default;
@@ -76,7 +74,7 @@ void MainWindow::ShowPending()
         lstPass_->addItems(pendingItems_);
         pendingItems_.clear();
     }
-    const QString pass = QString::fromStdU16String(pass_);
+    const QString pass = ToQString(pass_);
     if (txtPass_->text() != pass)
         txtPass_->setText(pass);
 }
@@ -101,14 +99,14 @@ int MainWindow::ListCount() const
 std::u16string MainWindow::ListItem(int index) const
 {
     if (index >= lstPass_->count() && index < ListCount())
-        return pendingItems_.at(index - lstPass_->count()).toStdU16String();
+        return ToU16(pendingItems_.at(index - lstPass_->count()));
     const QListWidgetItem* item = lstPass_->item(index);
-    return item ? item->text().toStdU16String() : std::u16string();
+    return item ? ToU16(item->text()) : std::u16string();
 }
 
 void MainWindow::ListAdd(const std::u16string& text)
 {
-    pendingItems_.append(QString::fromStdU16String(text));
+    pendingItems_.append(ToQString(text));
     if (handlersRunning_ == 0)
         ShowPending();
 }
@@ -130,13 +128,13 @@ int MainWindow::ListIndex() const
 
 void MainWindow::SetInfo(const std::u16string& text)
 {
-    lbInfo_->setText(QString::fromStdU16String(text));
+    lbInfo_->setText(ToQString(text));
     lbInfo_->adjustSize();
 }
 
 void MainWindow::SetInfoTip(const std::u16string& text)
 {
-    lbInfo_->setToolTip(QString::fromStdU16String(text));
+    lbInfo_->setToolTip(ToQString(text));
 }
 
 void MainWindow::Close()
@@ -146,11 +144,8 @@ void MainWindow::Close()
 
 void MainWindow::Unload()
 {
-    // A second close notification (Exit, then the application quitting) must not write again.
-    if (!unloaded_) {
-        unloaded_ = true;
-        logic_->Form_Unload();
-    }
+    // frmMain writes once, however many close notifications come (Exit, then the quit).
+    logic_->Form_Unload();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/LocaleNumbers.h"
 #include "platform/SysColors.h"
 #include "qt/FormBuilder.h"
 #include "windows/MainView.h"
@@ -22,9 +21,9 @@ class MainWindow : public QWidget, public MainView
 {
     Q_OBJECT
 public:
-    // services.OpenSetup is filled in here: it opens the settings dialog over this window.
-    MainWindow(MainServices services, platform::LocaleNumbers& numbers,
-        const platform::SysColors& colors, QWidget* parent = nullptr);
+    // services.OpenSetup stays unset: the window opens its settings dialog over itself.
+    MainWindow(
+        const MainServices& services, const platform::SysColors& colors, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The window's Load step: reads the character sets. Runs before the window is shown.
@@ -75,7 +74,6 @@ private:
     // anything modal lets the window be painted in the middle of one.
     void ShowPending();
 
-    platform::LocaleNumbers& numbers_;
     const platform::SysColors& colors_;
     BuiltForm form_;
     QLineEdit* txtPass_ = nullptr;
@@ -86,5 +84,4 @@ private:
     int handlersRunning_ = 0;
     std::u16string pass_;
     QStringList pendingItems_;
-    bool unloaded_ = false;
 };

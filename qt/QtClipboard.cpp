@@ -1,5 +1,7 @@
 #include "qt/QtClipboard.h"
 
+#include "qt/Text.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -12,7 +14,7 @@ void QtClipboard::Clear()
 void QtClipboard::SetText(const std::u16string& text)
 {
     auto* data = new QMimeData;
-    data->setText(QString::fromStdU16String(text));
+    data->setText(ToQString(text));
     data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
     QGuiApplication::clipboard()->setMimeData(data); // takes ownership
 }

@@ -1,5 +1,7 @@
 #include "qt/QtFiles.h"
 
+#include "qt/Text.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -19,11 +21,6 @@ namespace {
 // The installed layout's folder of shipped files, seen from its bin/.
 constexpr const char* kSharedFromBin = "/../share/passgen";
 
-QString ToQString(const std::u16string& text)
-{
-    return QString::fromStdU16String(text);
-}
-
 class QtInputFile final : public platform::InputFile
 {
 public:
@@ -35,7 +32,7 @@ public:
     {
         if (file_.open(QIODevice::ReadOnly))
             return true;
-        error = file_.errorString().toStdU16String();
+        error = ToU16(file_.errorString());
         return false;
     }
 
@@ -43,7 +40,7 @@ public:
     {
         const qint64 count = file_.read(buffer, static_cast<qint64>(size));
         if (count < 0)
-            error = file_.errorString().toStdU16String();
+            error = ToU16(file_.errorString());
         return static_cast<std::ptrdiff_t>(count);
     }
 
@@ -166,12 +163,12 @@ QString QtFiles::ReadPathFor(const QString& programDir, const QString& name)
 
 std::u16string QtFiles::DataDirectory()
 {
-    return DataDirectoryFor(QCoreApplication::applicationDirPath()).toStdU16String();
+    return ToU16(DataDirectoryFor(QCoreApplication::applicationDirPath()));
 }
 
 std::u16string QtFiles::ReadPath(const std::u16string& name)
 {
-    return ReadPathFor(QCoreApplication::applicationDirPath(), ToQString(name)).toStdU16String();
+    return ToU16(ReadPathFor(QCoreApplication::applicationDirPath(), ToQString(name)));
 }
 
 std::u16string QtFiles::Join(const std::u16string& dir, const std::u16string& name)
@@ -200,14 +197,14 @@ bool QtFiles::WriteAll(const std::u16string& path, std::string_view bytes, std::
     const QByteArray name = QFile::encodeName(ToQString(path));
     const SaveTarget target = FindSaveTarget(name);
     if (!target.error.isEmpty()) {
-        error = target.error.toStdU16String();
+        error = ToU16(target.error);
         return false;
     }
     // Beside the target, so that the rename stays on one file system and is atomic.
     QByteArray temporary = target.path + ".XXXXXX";
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
-        error = qt_error_string(errno).toStdU16String();
+        error = ToU16(qt_error_string(errno));
         return false;
     }
     if (target.mode)
@@ -225,7 +222,7 @@ bool QtFiles::WriteAll(const std::u16string& path, std::string_view bytes, std::
         failure = errno;
     if (failure != 0) {
         unlink(temporary.constData());
-        error = qt_error_string(failure).toStdU16String();
+        error = ToU16(qt_error_string(failure));
         return false;
     }
     SyncDirectoryOf(target.path);

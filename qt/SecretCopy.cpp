@@ -1,5 +1,7 @@
 #include "qt/SecretCopy.h"
 
+#include "qt/Text.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QContextMenuEvent>
@@ -38,7 +40,7 @@ void SecretCopy::Copy() const
     // Qt copies nothing when nothing is selected; neither does this.
     const QString text = Selection();
     if (!text.isEmpty())
-        clipboard_.SetText(text.toStdU16String());
+        clipboard_.SetText(ToU16(text));
 }
 
 void SecretCopy::ShowMenu(QLineEdit& edit, const QPoint& global)

@@ -2,6 +2,7 @@
 
 #include "qt/CodePageGuard.h"
 #include "qt/LongLineEdit.h"
+#include "qt/Text.h"
 #include "windows/frmSetup.h"
 
 #include <QKeyEvent>
@@ -120,7 +121,7 @@ void SetCountText(QLineEdit& edit, const QString& text)
 
 } // namespace
 
-SetupDialog::SetupDialog(platform::LocaleNumbers& numbers, SetInfo setInfo,
+SetupDialog::SetupDialog(const platform::LocaleNumbers& numbers, SetInfo setInfo,
     const platform::SysColors& colors, QWidget* parent)
     : QDialog(parent)
 {
@@ -139,7 +140,7 @@ SetupDialog::SetupDialog(platform::LocaleNumbers& numbers, SetInfo setInfo,
 
 SetupDialog::~SetupDialog() = default;
 
-void SetupDialog::Open(platform::LocaleNumbers& numbers, SetInfo setInfo,
+void SetupDialog::Open(const platform::LocaleNumbers& numbers, SetInfo setInfo,
     const platform::SysColors& colors, QWidget* parent)
 {
     SetupDialog dialog(numbers, std::move(setInfo), colors, parent);
@@ -171,8 +172,8 @@ std::u16string SetupDialog::Text(SetupField field) const
         return FromEditor(*edit, lineSeparatorsAreBreaks_);
     }
     if (auto* edit = qobject_cast<LongLineEdit*>(w))
-        return edit->text().toStdU16String();
-    return qobject_cast<QLineEdit*>(w)->text().toStdU16String();
+        return ToU16(edit->text());
+    return ToU16(qobject_cast<QLineEdit*>(w)->text());
 }
 
 void SetupDialog::SetText(SetupField field, const std::u16string& text)
@@ -189,9 +190,9 @@ void SetupDialog::SetText(SetupField field, const std::u16string& text)
         if (!SurvivesTheEditor(text))
             givenSim_ = text;
     } else if (auto* edit = qobject_cast<LongLineEdit*>(w))
-        edit->setText(QString::fromStdU16String(text));
+        edit->setText(ToQString(text));
     else
-        SetCountText(*qobject_cast<QLineEdit*>(w), QString::fromStdU16String(text));
+        SetCountText(*qobject_cast<QLineEdit*>(w), ToQString(text));
 }
 
 void SetupDialog::Close()

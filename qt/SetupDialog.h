@@ -24,12 +24,12 @@ public:
     using SetInfo = std::function<void(const std::u16string&)>;
 
     // Builds the dialog and runs its Load; the caller shows it.
-    SetupDialog(platform::LocaleNumbers& numbers, SetInfo setInfo,
+    SetupDialog(const platform::LocaleNumbers& numbers, SetInfo setInfo,
         const platform::SysColors& colors, QWidget* parent = nullptr);
     ~SetupDialog() override;
 
     // Opens a new dialog modally, centred on the screen; returns when it has closed.
-    static void Open(platform::LocaleNumbers& numbers, SetInfo setInfo,
+    static void Open(const platform::LocaleNumbers& numbers, SetInfo setInfo,
         const platform::SysColors& colors, QWidget* parent);
 
     std::u16string Text(SetupField field) const override;

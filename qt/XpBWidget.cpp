@@ -2,8 +2,11 @@
 
 #include "platform/ColorValue.h"
 #include "qt/DetectableAutoRepeat.h"
+#include "qt/DevicePixelReader.h"
 #include "qt/Fonts.h"
+#include "qt/Text.h"
 #include "qt/XpBAccessible.h"
+#include "qt/XpBKeys.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -16,7 +19,6 @@
 #include <QShortcut>
 
 #include <cmath>
-#include <iterator>
 
 namespace {
 
@@ -40,189 +42,6 @@ std::int32_t PlainColor(const QColor& c)
     return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
-std::int16_t ShiftMask(Qt::KeyboardModifiers m)
-{
-    std::int16_t shift = 0;
-    if (m & Qt::ShiftModifier)
-        shift |= 1;
-    if (m & Qt::ControlModifier)
-        shift |= 2;
-    if (m & Qt::AltModifier)
-        shift |= 4;
-    return shift;
-}
-
-std::int16_t ButtonMask(Qt::MouseButtons b)
-{
-    std::int16_t mask = 0;
-    if (b & Qt::LeftButton)
-        mask |= 1;
-    if (b & Qt::RightButton)
-        mask |= 2;
-    if (b & Qt::MiddleButton)
-        mask |= 4;
-    return mask;
-}
-
-// The classic virtual-key code of the physical letter and punctuation keys, from the X11 key
-// code (evdev code + 8): under a Cyrillic layout Qt reports the Cyrillic letter, while the key
-// code is the same as under a Latin one.
-std::int16_t VirtualKeyFromScanCode(quint32 scanCode)
-{
-    constexpr quint32 First = 24;
-    static constexpr std::int16_t fromKey[] = {
-        'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', 219, 221, // 24..35
-        0, 0, // Return, Control
-        'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', 186, 222, 192, // 38..49
-        0, 220, // Shift, backslash
-        'Z', 'X', 'C', 'V', 'B', 'N', 'M', 188, 190, 191, // 52..61
-    };
-    if (scanCode < First || scanCode - First >= std::size(fromKey))
-        return 0;
-    return fromKey[scanCode - First];
-}
-
-// The classic virtual-key code of a Qt key event (0 when it has none).
-std::int16_t VirtualKey(const QKeyEvent& e)
-{
-    const int key = e.key();
-    const bool keypad = e.modifiers() & Qt::KeypadModifier;
-    if (keypad && key >= Qt::Key_0 && key <= Qt::Key_9)
-        return static_cast<std::int16_t>(96 + key - Qt::Key_0);
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
-        return static_cast<std::int16_t>(key);
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return static_cast<std::int16_t>(112 + key - Qt::Key_F1);
-    switch (key) {
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return 9;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Control:
-        return 17;
-    case Qt::Key_Alt:
-        return 18;
-    case Qt::Key_Pause:
-        return 19;
-    case Qt::Key_CapsLock:
-        return 20;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Print:
-        return 44;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Delete:
-        return 46;
-    case Qt::Key_Meta:
-        return 91;
-    case Qt::Key_Menu:
-        return 93;
-    case Qt::Key_NumLock:
-        return 144;
-    case Qt::Key_ScrollLock:
-        return 145;
-    case Qt::Key_Asterisk:
-        if (keypad)
-            return 106;
-        break;
-    case Qt::Key_Plus:
-        if (keypad)
-            return 107;
-        break;
-    case Qt::Key_Minus:
-        return keypad ? 109 : 189;
-    case Qt::Key_Period:
-        return keypad ? 110 : 190;
-    case Qt::Key_Slash:
-        return keypad ? 111 : 191;
-    case Qt::Key_Equal:
-        return 187;
-    case Qt::Key_Comma:
-        return 188;
-    case Qt::Key_Semicolon:
-        return 186;
-    case Qt::Key_QuoteLeft:
-        return 192;
-    case Qt::Key_BracketLeft:
-        return 219;
-    case Qt::Key_Backslash:
-        return 220;
-    case Qt::Key_BracketRight:
-        return 221;
-    case Qt::Key_Apostrophe:
-        return 222;
-    default:
-        break;
-    }
-    // Letters of another layout, and shifted punctuation: the physical key decides.
-    return VirtualKeyFromScanCode(e.nativeScanCode());
-}
-
-// A stored set as the button reads it on this screen: the picture size is stored in pixels of a
-// standard screen and laid out in the surface's device pixels, so that on a high-density screen
-// the picture keeps its size beside the caption and is painted whole.
-class DevicePixelReader final : public platform::PropertyBag
-{
-public:
-    DevicePixelReader(platform::PropertyBag& stored, qreal ratio)
-        : stored_(stored)
-        , ratio_(ratio)
-    { }
-
-    platform::PropertyValue ReadProperty(
-        std::u16string_view key, const platform::PropertyValue& defaultValue) override
-    {
-        platform::PropertyValue value = stored_.ReadProperty(key, defaultValue);
-        if (IsPictureSize(key))
-            if (const auto* pixels = std::get_if<std::int32_t>(&value))
-                value = static_cast<std::int32_t>(std::lround(*pixels * ratio_));
-        return value;
-    }
-
-    // Only read through: the widget never writes its set back.
-    void WriteProperty(std::u16string_view key, const platform::PropertyValue& value,
-        const platform::PropertyValue& defaultValue) override
-    {
-        stored_.WriteProperty(key, value, defaultValue);
-    }
-
-private:
-    static bool IsPictureSize(std::u16string_view key)
-    {
-        const QString name = QString::fromStdU16String(std::u16string(key));
-        return name.compare(u"PictureWidth", Qt::CaseInsensitive) == 0
-            || name.compare(u"PictureHeight", Qt::CaseInsensitive) == 0;
-    }
-
-    platform::PropertyBag& stored_;
-    qreal ratio_;
-};
-
 } // namespace
 
 XpBWidget::XpBWidget(const QString& displayName, QWidget* parent)
@@ -242,7 +61,7 @@ XpBWidget::XpBWidget(const QString& displayName, QWidget* parent)
     UpdateSurfaceColors();
     SyncSurfaces();
     deliveredSize_ = size();
-    button_.SetEvents(&relay_);
+    button_.SetEvents(&clickSignal_);
 }
 
 XpBWidget::~XpBWidget()
@@ -295,7 +114,7 @@ QList<QKeySequence> XpBWidget::AccessKeySequences() const
 
 std::u16string XpBWidget::DisplayName() const
 {
-    return objectName().toStdU16String();
+    return ToU16(objectName());
 }
 
 float XpBWidget::ScaleWidth() const
@@ -467,7 +286,7 @@ void XpBWidget::focusOutEvent(QFocusEvent* e)
 
 void XpBWidget::keyPressEvent(QKeyEvent* e)
 {
-    std::int16_t keyCode = VirtualKey(*e);
+    std::int16_t keyCode = VirtualKey(e->key(), e->modifiers(), e->nativeScanCode());
     std::int16_t shift = ShiftMask(e->modifiers());
     button_.KeyDown(keyCode, shift);
     e->accept();
@@ -481,7 +300,7 @@ void XpBWidget::keyReleaseEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    std::int16_t keyCode = VirtualKey(*e);
+    std::int16_t keyCode = VirtualKey(e->key(), e->modifiers(), e->nativeScanCode());
     std::int16_t shift = ShiftMask(e->modifiers());
     button_.KeyUp(keyCode, shift);
     e->accept();
@@ -543,51 +362,7 @@ void XpBWidget::paintEvent(QPaintEvent*)
     painter.drawImage(QPoint(0, 0), surface_.Image());
 }
 
-void XpBWidget::Relay::Click()
+void XpBWidget::ClickSignal::Click()
 {
     emit owner_.Click();
-    if (owner_.extra_)
-        owner_.extra_->Click();
-}
-
-void XpBWidget::Relay::KeyDown(std::int16_t& KeyCode, std::int16_t& Shift)
-{
-    if (owner_.extra_)
-        owner_.extra_->KeyDown(KeyCode, Shift);
-}
-
-void XpBWidget::Relay::KeyUp(std::int16_t& KeyCode, std::int16_t& Shift)
-{
-    if (owner_.extra_)
-        owner_.extra_->KeyUp(KeyCode, Shift);
-}
-
-void XpBWidget::Relay::MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)
-{
-    if (owner_.extra_)
-        owner_.extra_->MouseDown(Button, Shift, X, Y);
-}
-
-void XpBWidget::Relay::MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)
-{
-    if (owner_.extra_)
-        owner_.extra_->MouseMove(Button, Shift, X, Y);
-}
-
-void XpBWidget::Relay::MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)
-{
-    if (owner_.extra_)
-        owner_.extra_->MouseUp(Button, Shift, X, Y);
-}
-
-void XpBWidget::Relay::MouseIn(std::int16_t& Shift)
-{
-    if (owner_.extra_)
-        owner_.extra_->MouseIn(Shift);
-}
-
-void XpBWidget::Relay::MouseOut(std::int16_t& Shift)
-{
-    if (owner_.extra_)
-        owner_.extra_->MouseOut(Shift);
 }

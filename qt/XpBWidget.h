@@ -18,7 +18,7 @@ class QShortcut;
 
 // The Qt host of one owner-drawn button: a child widget that owns an XpB, turns Qt's focus,
 // key, pointer, size and style events into the button's notifications, and shows its surface.
-// The button's Click is a Qt signal; all eight events also go to an optional extra listener.
+// The button's Click is a Qt signal.
 class XpBWidget : public QWidget, public platform::ControlHost
 {
     Q_OBJECT
@@ -31,8 +31,6 @@ public:
     // Hands the instance's stored set to the button; it measures and paints itself.
     void ReadProperties(platform::PropertyBag& bag);
     XpB& Button() { return button_; }
-    // A further listener of all eight events (nullptr: none); Click is signalled first.
-    void SetEvents(XpBEvents* events) { extra_ = events; }
     // The key combinations of the button's access keys (Alt and the key), for assistive tools.
     QList<QKeySequence> AccessKeySequences() const;
 
@@ -74,21 +72,14 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    // Emits the signal and passes every event on to the extra listener.
-    class Relay : public XpBEvents
+    // The button's Click as the widget's signal; its other events concern only the button.
+    class ClickSignal final : public XpBEvents
     {
     public:
-        explicit Relay(XpBWidget& owner)
+        explicit ClickSignal(XpBWidget& owner)
             : owner_(owner)
         { }
         void Click() override;
-        void KeyDown(std::int16_t& KeyCode, std::int16_t& Shift) override;
-        void KeyUp(std::int16_t& KeyCode, std::int16_t& Shift) override;
-        void MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) override;
-        void MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) override;
-        void MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) override;
-        void MouseIn(std::int16_t& Shift) override;
-        void MouseOut(std::int16_t& Shift) override;
 
     private:
         XpBWidget& owner_;
@@ -110,8 +101,7 @@ private:
     QtSurface surface_;
     QtSurface picture1_;
     QtSysColors colors_;
-    Relay relay_ { *this };
-    XpBEvents* extra_ = nullptr;
+    ClickSignal clickSignal_ { *this };
     std::vector<QShortcut*> accessKeys_;
     QSize deliveredSize_;
     XpB button_ { *this };

@@ -27,8 +27,9 @@ struct MainServices
     platform::RandomSource& random;
     platform::Clock& clock;
     const platform::LocaleNumbers& numbers;
-    // Opens the settings dialog modally; returns when it has closed.
-    std::function<void()> OpenSetup;
+    // Opens the settings dialog modally; returns when it has closed. Left unset by whoever hosts
+    // the window in Qt: the window opens its own dialog.
+    std::function<void()> OpenSetup {};
 };
 
 // The main window's behaviour: start-up and shutdown of the settings and the six commands.

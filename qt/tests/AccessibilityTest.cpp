@@ -7,6 +7,7 @@
 #include "qt/SetupDialog.h"
 #include "qt/XpBAccessible.h"
 #include "qt/XpBWidget.h"
+#include "qt/tests/XpBEventTap.h"
 #include "random/SodiumRandom.h"
 #include "tests/support/FakePlatform.h"
 
@@ -77,8 +78,8 @@ protected:
         files_.files[u"data/simbols"] = "abc\r\n";
         main_ = std::make_unique<MainWindow>(
             MainServices { files_, codePage_, messages_, events_, clipboard_,
-                SodiumRandom::Instance(), clock_, numbers_, {} },
-            numbers_, colors_);
+                SodiumRandom::Instance(), clock_, numbers_ },
+            colors_);
         main_->Load();
         setup_ = std::make_unique<SetupDialog>(
             numbers_, [](const std::u16string&) {}, colors_);
@@ -318,7 +319,7 @@ TEST(AccessibleButton, PressReachesTheButtonsListeners)
     platform::MemoryPropertyBag bag { { u"caption", std::u16string(u"Добавить") } };
     button.ReadProperties(bag);
     ClickCounter listener;
-    button.SetEvents(&listener);
+    const XpBEventTap tap(button, listener);
     QSignalSpy clicks(&button, &XpBWidget::Click);
 
     Of(&button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

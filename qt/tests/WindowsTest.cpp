@@ -381,8 +381,8 @@ protected:
         QGuiApplication::clipboard()->clear();
         files_.content[u"program/simbols"] = "ab\r\n";
         window_ = std::make_unique<MainWindow>(MainServices { files_, codePage_, messages_, events_,
-                                                   clipboard_, random_, clock_, numbers_, {} },
-            numbers_, colors_);
+                                                   clipboard_, random_, clock_, numbers_ },
+            colors_);
         window_->Load();
     }
     void TearDown() override

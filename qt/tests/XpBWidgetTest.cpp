@@ -1,5 +1,6 @@
 #include "qt/XpBWidget.h"
 #include "platform/MemoryPropertyBag.h"
+#include "qt/tests/XpBEventTap.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -77,7 +78,7 @@ protected:
         layout->addWidget(edit);
         MemoryPropertyBag bag { { u"caption", std::u16string(u"&Добавить") } };
         button->ReadProperties(bag);
-        button->SetEvents(&events);
+        tap = std::make_unique<XpBEventTap>(*button, events);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -120,6 +121,7 @@ protected:
     XpBWidget* button = nullptr;
     QLineEdit* edit = nullptr;
     Recorder events;
+    std::unique_ptr<XpBEventTap> tap;
 };
 
 TEST_F(XpBWidgetTest, IsNamedAndTakesTheFocusByTabAndClick)
