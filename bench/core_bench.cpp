@@ -3,6 +3,7 @@
 // 4 and 8 MB.
 
 #include "bench/KeystreamFloor.h"
+#include "bench/MessagesOnStderr.h"
 #include "core/CharacterFiles.h"
 #include "core/GeneratePassword.h"
 #include "core/PassSettings.h"
@@ -24,16 +25,6 @@
 
 namespace {
 
-class StderrMessages final : public platform::Messages
-{
-public:
-    void Information(const std::u16string& text, const std::u16string& title) override
-    {
-        std::fprintf(stderr, "%s: %s\n", QString::fromStdU16String(title).toUtf8().constData(),
-            QString::fromStdU16String(text).toUtf8().constData());
-    }
-};
-
 std::u16string PrintableAscii()
 {
     std::u16string chars;
@@ -52,7 +43,7 @@ void UsePrintableAscii()
 void BM_GeneratePassword(benchmark::State& state)
 {
     UsePrintableAscii();
-    StderrMessages messages;
+    RecordingMessages messages = MessagesOnStderr();
     QtClock clock;
     GeneratorServices services { messages, SodiumRandom::Instance(), clock, {} };
     for (auto _ : state)
@@ -67,7 +58,7 @@ BENCHMARK(BM_GeneratePassword)->Unit(benchmark::kMicrosecond);
 void BM_Batch999x999VsFloor(benchmark::State& state)
 {
     UsePrintableAscii();
-    StderrMessages messages;
+    RecordingMessages messages = MessagesOnStderr();
     QtClock clock;
     GeneratorServices services { messages, SodiumRandom::Instance(), clock, {} };
     const std::u16string pool = floorbench::PrintableAscii();
@@ -133,7 +124,7 @@ void BM_LoadFromFile(benchmark::State& state)
     QTemporaryDir dir;
     QtFiles files;
     platform::Cp1251 codePage;
-    StderrMessages messages;
+    RecordingMessages messages = MessagesOnStderr();
     QtEventLoop events;
     FileServices services { files, codePage, messages, events };
 

@@ -5,7 +5,7 @@
 #include "qt/Fonts.h"
 #include "qt/QtSurface.h"
 #include "qt/QtSysColors.h"
-#include "qt/tests/SurfaceHost.h"
+#include "tests/support/SurfaceHost.h"
 #include "xpbutton/Colors.h"
 #include "xpbutton/XpB.h"
 #include "xpbutton/XpBStyle.h"
