@@ -2,6 +2,7 @@
 // passwords (no window) paired with the keystream floor, pool filtering and file loading at 1, 2,
 // 4 and 8 MB.
 
+#include "bench/BenchMain.h"
 #include "bench/KeystreamFloor.h"
 #include "bench/MessagesOnStderr.h"
 #include "core/CharacterFiles.h"
@@ -160,10 +161,5 @@ int main(int argc, char** argv)
 {
     // The event loop's yield runs real event processing only with an application object.
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 // that writes them back. Last, the settings dialog on such sets: opening it, OK, and pasting
 // 10 MB into the excluded-set field.
 
+#include "bench/BenchMain.h"
 #include "bench/MessagesOnStderr.h"
 #include "core/CharacterFiles.h"
 #include "core/GeneratePassword.h"
@@ -381,15 +382,5 @@ BENCHMARK(BM_PasteIntoExcludedSet)
 
 int main(int argc, char** argv)
 {
-    // The real event loop needs the application object; offscreen unless told otherwise.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetUpFonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -7,6 +7,7 @@
 // Also with a 100 MB simbols, where filtering the set into the pool is part of every press.
 // Then the list's two ways of taking 999 new items, one by one or in one batch.
 
+#include "bench/BenchMain.h"
 #include "bench/KeystreamFloor.h"
 #include "core/PassSettings.h"
 #include "platform/Cp1251.h"
@@ -161,14 +162,5 @@ BENCHMARK(BM_ListTakes999Items)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetUpFonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }
