@@ -2,7 +2,9 @@
 // passwords (no window) paired with the keystream floor, pool filtering and file loading at 1, 2,
 // 4 and 8 MB.
 
+#include "bench/BenchMain.h"
 #include "bench/KeystreamFloor.h"
+#include "bench/MessagesOnStderr.h"
 #include "core/CharacterFiles.h"
 #include "core/GeneratePassword.h"
 #include "core/PassSettings.h"
@@ -24,16 +26,6 @@
 
 namespace {
 
-class StderrMessages final : public platform::Messages
-{
-public:
-    void Information(const std::u16string& text, const std::u16string& title) override
-    {
-        std::fprintf(stderr, "%s: %s\n", QString::fromStdU16String(title).toUtf8().constData(),
-            QString::fromStdU16String(text).toUtf8().constData());
-    }
-};
-
 std::u16string PrintableAscii()
 {
     std::u16string chars;
@@ -52,7 +44,7 @@ void UsePrintableAscii()
 void BM_GeneratePassword(benchmark::State& state)
 {
     UsePrintableAscii();
-    StderrMessages messages;
+    RecordingMessages messages = MessagesOnStderr();
     QtClock clock;
     GeneratorServices services { messages, SodiumRandom::Instance(), clock, {} };
     for (auto _ : state)
@@ -67,7 +59,7 @@ BENCHMARK(BM_GeneratePassword)->Unit(benchmark::kMicrosecond);
 void BM_Batch999x999VsFloor(benchmark::State& state)
 {
     UsePrintableAscii();
-    StderrMessages messages;
+    RecordingMessages messages = MessagesOnStderr();
     QtClock clock;
     GeneratorServices services { messages, SodiumRandom::Instance(), clock, {} };
     const std::u16string pool = floorbench::PrintableAscii();
@@ -133,7 +125,7 @@ void BM_LoadFromFile(benchmark::State& state)
     QTemporaryDir dir;
     QtFiles files;
     platform::Cp1251 codePage;
-    StderrMessages messages;
+    RecordingMessages messages = MessagesOnStderr();
     QtEventLoop events;
     FileServices services { files, codePage, messages, events };
 
@@ -169,10 +161,5 @@ int main(int argc, char** argv)
 {
     // The event loop's yield runs real event processing only with an application object.
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -6,7 +6,8 @@
 // that writes them back. Last, the settings dialog on such sets: opening it, OK, and pasting
 // 10 MB into the excluded-set field.
 
-#include "bench/FilesIn.h"
+#include "bench/BenchMain.h"
+#include "bench/MessagesOnStderr.h"
 #include "core/CharacterFiles.h"
 #include "core/GeneratePassword.h"
 #include "core/PassSettings.h"
@@ -20,6 +21,8 @@
 #include "qt/SetupDialog.h"
 #include "qt/XpBWidget.h"
 #include "random/SodiumRandom.h"
+#include "tests/support/FakeMainView.h"
+#include "tests/support/FaultyFiles.h"
 #include "windows/frmMain.h"
 
 #include <QApplication>
@@ -40,47 +43,6 @@ namespace {
 constexpr std::size_t kSimbolsBytes = 100'000'000;
 constexpr std::size_t kExcludsBytes = 1'000'000;
 constexpr std::size_t kLine = 100;
-
-class StderrMessages final : public platform::Messages
-{
-public:
-    void Information(const std::u16string& text, const std::u16string& title) override
-    {
-        std::fprintf(stderr, "%s: %s\n", QString::fromStdU16String(title).toUtf8().constData(),
-            QString::fromStdU16String(text).toUtf8().constData());
-    }
-};
-
-class NoEvents final : public platform::EventLoop
-{
-public:
-    void Yield() override { }
-};
-
-class ListOnlyView final : public MainView
-{
-public:
-    std::u16string pass;
-    std::vector<std::u16string> items;
-
-    std::u16string PassText() const override { return pass; }
-    void SetPassText(const std::u16string& text) override { pass = text; }
-    int ListCount() const override { return static_cast<int>(items.size()); }
-    std::u16string ListItem(int index) const override { return items.at(index); }
-    void ListAdd(const std::u16string& text) override { items.push_back(text); }
-    void ListRemove(int index) override { items.erase(items.begin() + index); }
-    int ListIndex() const override { return -1; }
-    void SetInfo(const std::u16string&) override { }
-    void SetInfoTip(const std::u16string&) override { }
-    void Close() override { }
-};
-
-class NoClipboard final : public platform::Clipboard
-{
-public:
-    void Clear() override { }
-    void SetText(const std::u16string&) override { }
-};
 
 // Lines of kLine bytes and CR LF, cycling through an alphabet, up to size bytes.
 std::string Lines(std::size_t size, const std::string& alphabet)
@@ -181,10 +143,10 @@ void BM_LoadHugeSets(benchmark::State& state)
     }
     QtFiles files;
     platform::Cp1251 codePage;
-    StderrMessages messages;
+    RecordingMessages messages = MessagesOnStderr();
     QtEventLoop throttled;
     QtEventLoop everyLine(std::chrono::milliseconds(0));
-    NoEvents none;
+    CountingEventLoop none;
     platform::EventLoop* loops[] = { &throttled, &everyLine, &none };
     FileServices services { files, codePage, messages, *loops[state.range(0)] };
 
@@ -219,14 +181,15 @@ BENCHMARK(BM_LoadHugeSets)
 
 struct Window
 {
-    FilesIn files { Sets().dir.path().toStdU16String() };
+    QtFiles realFiles;
+    FaultyFiles files { realFiles, Sets().dir.path().toStdU16String() };
     platform::Cp1251 codePage;
-    StderrMessages messages;
+    RecordingMessages messages = MessagesOnStderr();
     QtEventLoop events;
-    NoClipboard clipboard;
+    RecordingClipboard clipboard;
     QtClock clock;
     QtLocaleNumbers numbers;
-    ListOnlyView view;
+    FakeMainView view;
     frmMain form { view,
         MainServices { files, codePage, messages, events, clipboard, SodiumRandom::Instance(),
             clock, numbers, {} } };
@@ -419,15 +382,5 @@ BENCHMARK(BM_PasteIntoExcludedSet)
 
 int main(int argc, char** argv)
 {
-    // The real event loop needs the application object; offscreen unless told otherwise.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetUpFonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -8,23 +8,11 @@
 #include "core/PassSettings.h"
 #include "qt/QtClock.h"
 #include "random/SodiumRandom.h"
+#include "tests/support/FakePlatform.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
-
-namespace {
-
-class StderrMessages final : public platform::Messages
-{
-public:
-    void Information(const std::u16string& text, const std::u16string&) override
-    {
-        std::fprintf(stderr, "%zu-character message\n", text.size());
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -45,7 +33,10 @@ int main(int argc, char** argv)
         PassSettings.Simbols = pool;
         PassSettings.LenPass = kLength;
         PassSettings.NPass = kPasses;
-        StderrMessages messages;
+        RecordingMessages messages;
+        messages.onShow = [](const RecordingMessages::Shown& shown) {
+            std::fprintf(stderr, "%zu-character message\n", shown.text.size());
+        };
         QtClock clock;
         GeneratorServices services { messages, SodiumRandom::Instance(), clock, {} };
         PassPool passPool;

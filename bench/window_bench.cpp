@@ -7,7 +7,7 @@
 // Also with a 100 MB simbols, where filtering the set into the pool is part of every press.
 // Then the list's two ways of taking 999 new items, one by one or in one batch.
 
-#include "bench/FilesIn.h"
+#include "bench/BenchMain.h"
 #include "bench/KeystreamFloor.h"
 #include "core/PassSettings.h"
 #include "platform/Cp1251.h"
@@ -16,11 +16,13 @@
 #include "qt/QtClipboard.h"
 #include "qt/QtClock.h"
 #include "qt/QtEventLoop.h"
+#include "qt/QtFiles.h"
 #include "qt/QtLocaleNumbers.h"
 #include "qt/QtMessages.h"
 #include "qt/QtSysColors.h"
 #include "qt/XpBWidget.h"
 #include "random/SodiumRandom.h"
+#include "tests/support/FaultyFiles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -52,7 +54,8 @@ std::u16string HugeSet()
 struct Window
 {
     QTemporaryDir dir;
-    FilesIn files { dir.path().toStdU16String() };
+    QtFiles realFiles;
+    FaultyFiles files { realFiles, dir.path().toStdU16String() };
     platform::Cp1251 codePage;
     QtMessages messages;
     QtEventLoop events;
@@ -159,14 +162,5 @@ BENCHMARK(BM_ListTakes999Items)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetUpFonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

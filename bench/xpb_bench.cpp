@@ -1,11 +1,12 @@
 // One full repaint of a 368 x 26 style 0 button with caption and 16 x 16 icon into its Qt
 // surface, interleaved with painting a QPushButton of the same size into an image.
 
+#include "bench/BenchMain.h"
 #include "bench/PairedRatios.h"
 #include "qt/Fonts.h"
 #include "qt/QtSurface.h"
 #include "qt/QtSysColors.h"
-#include "qt/tests/SurfaceHost.h"
+#include "tests/support/SurfaceHost.h"
 #include "xpbutton/Colors.h"
 #include "xpbutton/XpB.h"
 #include "xpbutton/XpBStyle.h"
@@ -112,14 +113,5 @@ BENCHMARK(BM_XpBRefreshVsQPushButtonRenderInterleaved)->Iterations(201);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetUpFonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

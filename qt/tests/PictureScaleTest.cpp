@@ -20,9 +20,12 @@ namespace {
 QRect Visible(const platform::Picture& picture)
 {
     QRect box;
+    const auto width = static_cast<std::size_t>(picture.Width);
     for (int y = 0; y < picture.Height; ++y)
         for (int x = 0; x < picture.Width; ++x)
-            if (picture.Pixels[static_cast<std::size_t>(y * picture.Width + x)] >> 24 != 0)
+            if (picture.Pixels[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)]
+                    >> 24
+                != 0)
                 box |= QRect(x, y, 1, 1);
     return box;
 }

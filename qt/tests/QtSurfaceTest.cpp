@@ -1,6 +1,6 @@
 #include "qt/QtSurface.h"
 #include "platform/ClassicSysColors.h"
-#include "qt/tests/SurfaceHost.h"
+#include "tests/support/SurfaceHost.h"
 #include "xpbutton/Colors.h"
 #include "xpbutton/XpB.h"
 

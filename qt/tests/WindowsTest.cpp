@@ -7,6 +7,7 @@
 #include "qt/QtSysColors.h"
 #include "qt/SetupDialog.h"
 #include "qt/XpBWidget.h"
+#include "tests/support/FakePlatform.h"
 #include "windows/InfoLine.h"
 
 #include <QApplication>
@@ -22,101 +23,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <functional>
-#include <map>
-#include <optional>
+#include <vector>
 
 namespace {
-
-// Character-set files in memory; every write is logged.
-class MemoryFiles : public platform::Files
-{
-public:
-    std::map<std::u16string, std::string> content;
-    std::vector<std::u16string> writes;
-
-    std::u16string DataDirectory() override { return u"program"; }
-    std::u16string Join(const std::u16string& dir, const std::u16string& name) override
-    {
-        return dir + u"/" + name;
-    }
-    bool IsOrdinaryFile(const std::u16string& path) override { return content.count(path) > 0; }
-    std::unique_ptr<platform::InputFile> OpenRead(
-        const std::u16string& path, std::u16string&) override
-    {
-        return std::make_unique<Input>(content.at(path));
-    }
-    bool WriteAll(const std::u16string& path, std::string_view bytes, std::u16string&) override
-    {
-        content[path] = std::string(bytes);
-        writes.push_back(path);
-        return true;
-    }
-
-private:
-    class Input : public platform::InputFile
-    {
-    public:
-        explicit Input(std::string bytes)
-            : bytes_(std::move(bytes))
-        { }
-        std::ptrdiff_t Read(char* buffer, std::size_t size, std::u16string&) override
-        {
-            const std::size_t n = std::min(size, bytes_.size() - at_);
-            std::memcpy(buffer, bytes_.data() + at_, n);
-            at_ += n;
-            return static_cast<std::ptrdiff_t>(n);
-        }
-
-    private:
-        std::string bytes_;
-        std::size_t at_ = 0;
-    };
-};
-
-class NoMessages : public platform::Messages
-{
-public:
-    std::vector<std::u16string> shown;
-    std::function<void()> onShow;
-    void Information(const std::u16string& text, const std::u16string&) override
-    {
-        shown.push_back(text);
-        if (onShow)
-            onShow();
-    }
-};
-
-class NoEvents : public platform::EventLoop
-{
-public:
-    void Yield() override { }
-};
-
-class CountingRandom : public platform::RandomSource
-{
-public:
-    std::function<void()> onNext;
-    void Reseed(std::int32_t) override { }
-    float Next() override
-    {
-        if (onNext)
-            onNext();
-        next_ = next_ * 0.618034f + 0.1f;
-        next_ -= static_cast<int>(next_);
-        return next_;
-    }
-
-private:
-    float next_ = 0.3f;
-};
-
-class NoonClock : public platform::Clock
-{
-public:
-    std::int32_t TimeOfDay() override { return 12 * 3600; }
-};
 
 QLineEdit* LineEdit(const BuiltForm& form, const char* name)
 {
@@ -379,7 +288,8 @@ protected:
     {
         PassSettings = PassSettingsRecord {};
         QGuiApplication::clipboard()->clear();
-        files_.content[u"program/simbols"] = "ab\r\n";
+        files_.dataDirectory = u"program";
+        files_.files[u"program/simbols"] = "ab\r\n";
         window_ = std::make_unique<MainWindow>(MainServices { files_, codePage_, messages_, events_,
                                                    clipboard_, random_, clock_, numbers_ },
             colors_);
@@ -402,11 +312,11 @@ protected:
 
     MemoryFiles files_;
     platform::Cp1251 codePage_;
-    NoMessages messages_;
-    NoEvents events_;
+    RecordingMessages messages_;
+    CountingEventLoop events_;
     QtClipboard clipboard_;
-    CountingRandom random_;
-    NoonClock clock_;
+    FakeRandom random_ { 7 };
+    FixedClock clock_ { 12 * 3600 };
     QtLocaleNumbers numbers_;
     QtSysColors colors_;
     std::unique_ptr<MainWindow> window_;
@@ -494,7 +404,7 @@ TEST_F(MainWindowTest, AMessageInTheMiddleOfAPressSeesTheItemsSoFar)
     random_.onNext = [] { PassSettings.Simbols.clear(); };
     int shownItems = -1;
     QString shownPass = QStringLiteral("unread");
-    messages_.onShow = [&] {
+    messages_.onShow = [&](const RecordingMessages::Shown&) {
         shownItems = List()->count();
         shownPass = LineEdit(window_->Form(), "txtPass")->text();
         random_.onNext = {};
@@ -522,8 +432,8 @@ TEST_F(MainWindowTest, ClosingWritesBothFilesOnceWhicheverWayItCloses)
         files_.writes, (std::vector<std::u16string> { u"program/simbols", u"program/excluds" }));
     window_->close();
     EXPECT_EQ(files_.writes.size(), 2u);
-    EXPECT_EQ(files_.content[u"program/simbols"], "ab\r\n");
-    EXPECT_EQ(files_.content[u"program/excluds"], "\r\n");
+    EXPECT_EQ(files_.files[u"program/simbols"], "ab\r\n");
+    EXPECT_EQ(files_.files[u"program/excluds"], "\r\n");
 }
 
 TEST_F(MainWindowTest, SetupOpensAFreshModalDialogThatSetsTheInfoLabel)

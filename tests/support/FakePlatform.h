@@ -214,6 +214,7 @@ public:
     bool cycle = false;
     std::size_t next = 0; // draws taken from the script
     std::vector<std::int32_t> seeds;
+    std::function<void()> onNext; // runs before each draw, e.g. to change the world mid-press
 
     void Reseed(std::int32_t seed) override
     {
@@ -223,6 +224,8 @@ public:
     }
     float Next() override
     {
+        if (onNext)
+            onNext();
         if (stream_)
             return SplitMix64();
         if (cycle && next == values.size())

@@ -1,1 +1,0 @@
-passgen_test(PassPoolTest SOURCES ${CMAKE_CURRENT_LIST_DIR}/PassPoolTest.cpp LIBS passgen::core)

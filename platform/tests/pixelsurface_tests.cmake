@@ -1,3 +1,0 @@
-passgen_test(PixelSurfaceTest
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/PixelSurfaceTest.cpp
-  LIBS passgen::platform)

@@ -1,1 +1,0 @@
-passgen_test(XpBKeysTest SOURCES ${CMAKE_CURRENT_LIST_DIR}/XpBKeysTest.cpp LIBS passgen::qt)
