@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qt/Text.h"
 #include "tests/support/FakePlatform.h"
 
 #include <QString>
@@ -11,9 +12,8 @@ inline RecordingMessages MessagesOnStderr()
 {
     RecordingMessages messages;
     messages.onShow = [](const RecordingMessages::Shown& shown) {
-        std::fprintf(stderr, "%s: %s\n",
-            QString::fromStdU16String(shown.title).toUtf8().constData(),
-            QString::fromStdU16String(shown.text).toUtf8().constData());
+        std::fprintf(stderr, "%s: %s\n", ToQString(shown.title).toUtf8().constData(),
+            ToQString(shown.text).toUtf8().constData());
     };
     return messages;
 }

@@ -13,6 +13,7 @@
 #include "qt/QtClock.h"
 #include "qt/QtEventLoop.h"
 #include "qt/QtFiles.h"
+#include "qt/Text.h"
 #include "random/SodiumRandom.h"
 
 #include <QCoreApplication>
@@ -137,7 +138,7 @@ void BM_LoadFromFile(benchmark::State& state)
         bytes += line.substr(0, 62);
         bytes += "\r\n";
     }
-    const std::u16string path = dir.filePath("simbols").toStdU16String();
+    const std::u16string path = ToU16(dir.filePath("simbols"));
     std::u16string error;
     if (!files.WriteAll(path, bytes, error)) {
         state.SkipWithError("cannot write the test file");

@@ -19,6 +19,7 @@
 #include "qt/QtLocaleNumbers.h"
 #include "qt/QtSysColors.h"
 #include "qt/SetupDialog.h"
+#include "qt/Text.h"
 #include "qt/XpBWidget.h"
 #include "random/SodiumRandom.h"
 #include "tests/support/FakeMainView.h"
@@ -62,8 +63,8 @@ std::string Lines(std::size_t size, const std::string& alphabet)
 struct HugeSets
 {
     QTemporaryDir dir;
-    std::u16string simbols = dir.filePath("simbols").toStdU16String();
-    std::u16string excluds = dir.filePath("excluds").toStdU16String();
+    std::u16string simbols = ToU16(dir.filePath("simbols"));
+    std::u16string excluds = ToU16(dir.filePath("excluds"));
     bool ready = false;
 
     HugeSets()
@@ -182,7 +183,7 @@ BENCHMARK(BM_LoadHugeSets)
 struct Window
 {
     QtFiles realFiles;
-    FaultyFiles files { realFiles, Sets().dir.path().toStdU16String() };
+    FaultyFiles files { realFiles, ToU16(Sets().dir.path()) };
     platform::Cp1251 codePage;
     RecordingMessages messages = MessagesOnStderr();
     QtEventLoop events;
@@ -345,7 +346,7 @@ BENCHMARK(BM_SetupDialogOpenAndOk)
 void BM_PasteIntoExcludedSet(benchmark::State& state)
 {
     const std::size_t units = static_cast<std::size_t>(state.range(0)) * 1'000'000;
-    const QString text = QString::fromStdU16String(SetText(units, false));
+    const QString text = ToQString(SetText(units, false));
     Window window;
     QtSysColors colors;
     PassSettings.Simbols = u"abc";

@@ -3,8 +3,8 @@
 // 1000 characters. A ratio near 1 shows no step works on the whole text.
 // Counters: <step>_x the median ratio huge / small over the pairs, _lo and _hi their spread.
 
+#include "bench/BenchMain.h"
 #include "bench/PairedRatios.h"
-#include "qt/Fonts.h"
 #include "qt/LongLineEdit.h"
 
 #include <QApplication>
@@ -86,14 +86,5 @@ BENCHMARK(BM_TypeUndoRedoAtStartOf100MB)->Unit(benchmark::kMillisecond)->Iterati
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetUpFonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -20,6 +20,7 @@
 #include "qt/QtLocaleNumbers.h"
 #include "qt/QtMessages.h"
 #include "qt/QtSysColors.h"
+#include "qt/Text.h"
 #include "qt/XpBWidget.h"
 #include "random/SodiumRandom.h"
 #include "tests/support/FaultyFiles.h"
@@ -55,7 +56,7 @@ struct Window
 {
     QTemporaryDir dir;
     QtFiles realFiles;
-    FaultyFiles files { realFiles, dir.path().toStdU16String() };
+    FaultyFiles files { realFiles, ToU16(dir.path()) };
     platform::Cp1251 codePage;
     QtMessages messages;
     QtEventLoop events;

@@ -6,6 +6,7 @@
 #include "qt/Fonts.h"
 #include "qt/QtSurface.h"
 #include "qt/QtSysColors.h"
+#include "qt/Text.h"
 #include "tests/support/SurfaceHost.h"
 #include "xpbutton/Colors.h"
 #include "xpbutton/XpB.h"
@@ -61,7 +62,7 @@ void BM_XpBRefreshVsQPushButtonRenderInterleaved(benchmark::State& state)
     button.SetPicture(Disc());
     button.Resize();
 
-    QPushButton push(QString::fromStdU16String(Caption));
+    QPushButton push(ToQString(Caption));
     QPixmap icon(16, 16);
     icon.fill(Qt::transparent);
     push.setIcon(QIcon(icon));

@@ -26,6 +26,22 @@ std::int64_t MinorOffset(std::int64_t k, std::int64_t minor, std::int64_t major)
     return static_cast<std::int64_t>((Wide { 2 } * k * minor + major) / (Wide { 2 } * major));
 }
 
+// The columns and rows of a w x h destination at (x, y) that lie on a surface of the given size,
+// as half-open ranges of offsets into the destination.
+struct Visible
+{
+    std::int64_t col0, col1, row0, row1;
+};
+
+Visible OnSurface(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+    std::int32_t width, std::int32_t height)
+{
+    return { std::max<std::int64_t>(0, -std::int64_t { x }),
+        std::min<std::int64_t>(w, std::int64_t { width } - x),
+        std::max<std::int64_t>(0, -std::int64_t { y }),
+        std::min<std::int64_t>(h, std::int64_t { height } - y) };
+}
+
 } // namespace
 
 PixelSurface::PixelSurface(std::int32_t width, std::int32_t height)
@@ -257,10 +273,7 @@ void PixelSurface::PaintPicture(const Picture& picture, std::int32_t x, std::int
     if (w <= 0 || h <= 0)
         return;
     // Only destination pixels on the surface are visited.
-    const std::int64_t col0 = std::max<std::int64_t>(0, -std::int64_t { x });
-    const std::int64_t col1 = std::min<std::int64_t>(w, std::int64_t { width_ } - x);
-    const std::int64_t row0 = std::max<std::int64_t>(0, -std::int64_t { y });
-    const std::int64_t row1 = std::min<std::int64_t>(h, std::int64_t { height_ } - y);
+    const auto [col0, col1, row0, row1] = OnSurface(x, y, w, h, width_, height_);
     for (std::int64_t row = row0; row < row1; ++row) {
         const double v = sy + (static_cast<double>(row) + 0.5) * sh / h;
         for (std::int64_t col = col0; col < col1; ++col) {
@@ -315,10 +328,7 @@ void PixelSurface::TransparentBlt(std::int32_t x, std::int32_t y, std::int32_t w
 {
     if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0)
         return;
-    const std::int64_t col0 = std::max<std::int64_t>(0, -std::int64_t { x });
-    const std::int64_t col1 = std::min<std::int64_t>(w, std::int64_t { width_ } - x);
-    const std::int64_t row0 = std::max<std::int64_t>(0, -std::int64_t { y });
-    const std::int64_t row1 = std::min<std::int64_t>(h, std::int64_t { height_ } - y);
+    const auto [col0, col1, row0, row1] = OnSurface(x, y, w, h, width_, height_);
     for (std::int64_t row = row0; row < row1; ++row) {
         const std::int64_t srcY = sy + (2 * row + 1) * sh / (2 * std::int64_t { h });
         for (std::int64_t col = col0; col < col1; ++col) {

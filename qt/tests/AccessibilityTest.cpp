@@ -5,6 +5,7 @@
 #include "qt/QtLocaleNumbers.h"
 #include "qt/QtSysColors.h"
 #include "qt/SetupDialog.h"
+#include "qt/Text.h"
 #include "qt/XpBAccessible.h"
 #include "qt/XpBWidget.h"
 #include "qt/tests/XpBEventTap.h"
@@ -120,8 +121,8 @@ TEST_F(AccessibilityTest, EveryControlIsReachableFromItsWindowWithANameAndADescr
         std::map<QObject*, QAccessibleInterface*> found;
         Walk(Of(&Window(*design)), found);
         for (const ControlDesign& c : design->Controls) {
-            const std::string name = S(QString::fromStdU16String(c.Name));
-            QWidget* w = Form(*design).Control(QString::fromStdU16String(c.Name));
+            const std::string name = S(ToQString(c.Name));
+            QWidget* w = Form(*design).Control(ToQString(c.Name));
             ASSERT_NE(w, nullptr) << name;
             auto it = found.find(w);
             ASSERT_NE(it, found.end()) << name << " is not in the tree of its window";

@@ -3,6 +3,7 @@
 #include "qt/CodePageGuard.h"
 #include "platform/Cp1251.h"
 #include "qt/LongLineEdit.h"
+#include "qt/Text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -85,10 +86,10 @@ TEST_P(Guarded, MultiLineFieldKeepsWhatTheFileCanHold)
 INSTANTIATE_TEST_SUITE_P(Pastes, Guarded,
     testing::Values(PasteCase { "Cyrillic", QStringLiteral("Ёжик№"), QStringLiteral("Ёжик№") },
         PasteCase { "QuestionMarkItself", QStringLiteral("a?b"), QStringLiteral("a?b") },
-        PasteCase { "CheckMark", QString::fromUtf16(u"a\u2713b"), QStringLiteral("ab") },
+        PasteCase { "CheckMark", ToQString(u"a\u2713b"), QStringLiteral("ab") },
         // Both halves of a surrogate pair go.
-        PasteCase { "Emoji", QString::fromUtf16(u"\U0001F511k"), QStringLiteral("k") },
-        PasteCase { "Greek", QString::fromUtf16(u"αβγ"), QString() }),
+        PasteCase { "Emoji", ToQString(u"\U0001F511k"), QStringLiteral("k") },
+        PasteCase { "Greek", ToQString(u"αβγ"), QString() }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GuardedLines, APastedTextKeepsItsLineBreaks)
@@ -98,7 +99,7 @@ TEST(GuardedLines, APastedTextKeepsItsLineBreaks)
     edit.setPlainText(QStringLiteral("x"));
     RefuseUnencodable(&edit, codePage);
     edit.moveCursor(QTextCursor::End);
-    edit.insertPlainText(QString::fromUtf16(u"a\n✓b\nc"));
+    edit.insertPlainText(ToQString(u"a\n✓b\nc"));
     EXPECT_EQ(edit.toPlainText(), QStringLiteral("xa\nb\nc"));
     EXPECT_EQ(edit.document()->blockCount(), 3);
 }
@@ -114,10 +115,10 @@ TEST(GuardedTyping, ARefusedKeyLeavesTheTextAsItWas)
     QTest::keyClicks(&edit, QStringLiteral("ab"));
     // Non-Latin text is sent as an event with its text: keyClicks asserts on it.
     QTest::sendKeyEvent(
-        QTest::KeyAction::Click, &edit, Qt::Key_unknown, QString::fromUtf16(u"€"), Qt::NoModifier);
+        QTest::KeyAction::Click, &edit, Qt::Key_unknown, ToQString(u"€"), Qt::NoModifier);
     QTest::sendKeyEvent(
-        QTest::KeyAction::Click, &edit, Qt::Key_unknown, QString::fromUtf16(u"ω"), Qt::NoModifier);
-    EXPECT_EQ(edit.text(), QString::fromUtf16(u"ab€"));
+        QTest::KeyAction::Click, &edit, Qt::Key_unknown, ToQString(u"ω"), Qt::NoModifier);
+    EXPECT_EQ(edit.text(), ToQString(u"ab€"));
     EXPECT_TRUE(QToolTip::isVisible());
 }
 

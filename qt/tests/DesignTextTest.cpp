@@ -8,6 +8,7 @@
 #include "qt/QtSurface.h"
 #include "qt/QtSysColors.h"
 #include "qt/StrikeText.h"
+#include "qt/Text.h"
 #include "qt/XpBWidget.h"
 #include "windows/InfoLine.h"
 
@@ -72,8 +73,7 @@ protected:
         SetUpFonts();
         main_ = new QWidget;
         mainForm_ = new BuiltForm(FormBuilder(colors_).Build(frmMainDesign(), *main_, {}));
-        mainForm_->Get<QLabel>(QStringLiteral("lbInfo"))
-            ->setText(QString::fromStdU16String(InfoLine(1, 6)));
+        mainForm_->Get<QLabel>(QStringLiteral("lbInfo"))->setText(ToQString(InfoLine(1, 6)));
         mainForm_->Get<QLabel>(QStringLiteral("lbInfo"))->adjustSize();
         setup_ = new QDialog;
         setupForm_ = new BuiltForm(FormBuilder(colors_).Build(frmSetupDesign(), *setup_, {}));
@@ -189,8 +189,8 @@ TEST_F(DesignText, NoCaptionOrLabelHasAGapInsideAWord)
         const platform::Rect r = b->Button().Fields().CaptionRect;
         ExpectNoGapInsideWords(surface.Image(),
             QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)),
-            surface.ToPixel(surface.TextColor()), surface.Font(),
-            QString::fromStdU16String(b->Button().Caption()), b->objectName().toStdString());
+            surface.ToPixel(surface.TextColor()), surface.Font(), ToQString(b->Button().Caption()),
+            b->objectName().toStdString());
     }
     std::vector<QWidget*> texts { mainForm_->Control(QStringLiteral("lbInfo")) };
     for (const char* name : { "fr2", "fr3", "fr4", "Label1", "Label2" })

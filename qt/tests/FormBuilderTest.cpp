@@ -1,5 +1,6 @@
 #include "qt/FormBuilder.h"
 #include "qt/LongLineEdit.h"
+#include "qt/Text.h"
 
 #include "qt/DesignColor.h"
 #include "qt/Fonts.h"
@@ -26,7 +27,7 @@ namespace {
 
 QString Q(const std::u16string& s)
 {
-    return QString::fromStdU16String(s);
+    return ToQString(s);
 }
 
 // One window of each design, built once for the whole suite.
@@ -365,7 +366,7 @@ TEST_P(FormBuilderButtonTest, ButtonReadItsStoredSet)
     auto* widget = Form(c.form).Get<XpBWidget>(QString::fromLatin1(c.name));
     ASSERT_NE(widget, nullptr);
     const XpB& b = widget->Button();
-    EXPECT_EQ(b.Caption(), QString::fromUtf8(c.caption).toStdU16String());
+    EXPECT_EQ(b.Caption(), ToU16(QString::fromUtf8(c.caption)));
     EXPECT_EQ(b.ButtonStyle(), 0);
     EXPECT_EQ(b.PicturePosition(), c.picturePosition);
     EXPECT_EQ(b.Fields().PictureWidth, c.pictureSize);

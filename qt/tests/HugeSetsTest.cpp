@@ -6,6 +6,7 @@
 #include "qt/QtLocaleNumbers.h"
 #include "qt/QtSysColors.h"
 #include "qt/SetupDialog.h"
+#include "qt/Text.h"
 #include "qt/XpBWidget.h"
 
 #include <QApplication>
@@ -112,7 +113,7 @@ TEST(HugeSetsTest, EnterAmongGroupedLinesIsALineBreak)
     // to the second.
     EXPECT_TRUE(
         PassSettings.Simbols == u"abcd\r\nefgh" + simbols.substr(10, 8) + simbols.substr(18))
-        << QString::fromStdU16String(PassSettings.Simbols.substr(0, 40)).toStdString();
+        << ToQString(PassSettings.Simbols.substr(0, 40)).toStdString();
 }
 
 // A line longer than a paragraph goes on in the next one: Enter there is one line break, and

@@ -1,4 +1,5 @@
 #include "qt/LongLineEdit.h"
+#include "qt/Text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -54,7 +55,7 @@ TEST_P(LongLineEditEditing, EditsAsALineEdit)
     }
 }
 
-const QString kFace = QString::fromUtf16(u"\U0001F600"); // a surrogate pair
+const QString kFace = ToQString(u"\U0001F600"); // a surrogate pair
 
 INSTANTIATE_TEST_SUITE_P(Keys, LongLineEditEditing,
     testing::Values(EditCase { "TypeAtTheEnd", QStringLiteral("ab"),

@@ -1,4 +1,5 @@
 #include "qt/QtFiles.h"
+#include "qt/Text.h"
 
 #include "core/CharacterFiles.h"
 #include "platform/Cp1251.h"
@@ -21,18 +22,18 @@ protected:
     QTemporaryDir dir;
     QtFiles files;
 
-    std::u16string Path(const QString& name) const { return dir.filePath(name).toStdU16String(); }
+    std::u16string Path(const QString& name) const { return ToU16(dir.filePath(name)); }
 
     static void Put(const std::u16string& path, const QByteArray& bytes)
     {
-        QFile file(QString::fromStdU16String(path));
+        QFile file(ToQString(path));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
     static QByteArray Get(const std::u16string& path)
     {
-        QFile file(QString::fromStdU16String(path));
+        QFile file(ToQString(path));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
     }
 
@@ -40,7 +41,7 @@ protected:
     {
         std::u16string error;
         auto input = files.OpenRead(path, error);
-        EXPECT_TRUE(input) << QString::fromStdU16String(error).toStdString();
+        EXPECT_TRUE(input) << ToQString(error).toStdString();
         if (!input)
             return {};
         std::string bytes(chunk, '\0');

@@ -1,6 +1,7 @@
 // Where the sets are read and written, by the program's layout, and what a save may replace.
 
 #include "qt/QtFiles.h"
+#include "qt/Text.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,7 +133,7 @@ protected:
     QString Path(const QString& name) const { return dir.filePath(name); }
     bool Save(const QString& name, std::u16string& error)
     {
-        return files.WriteAll(Path(name).toStdU16String(), "new\r\n", error);
+        return files.WriteAll(ToU16(Path(name)), "new\r\n", error);
     }
     QStringList Entries() const
     {
@@ -171,7 +172,7 @@ TEST_F(SaveTarget, ALinkToARegularFileStaysAndItsFileTakesTheText)
     ASSERT_EQ(chmod(QFile::encodeName(Path("real")).constData(), 0640), 0);
     ASSERT_TRUE(QFile::link(Path("real"), Path("simbols")));
     std::u16string error;
-    ASSERT_TRUE(Save("simbols", error)) << QString::fromStdU16String(error).toStdString();
+    ASSERT_TRUE(Save("simbols", error)) << ToQString(error).toStdString();
     EXPECT_TRUE(QFileInfo(Path("simbols")).isSymLink());
     EXPECT_EQ(Get(Path("real")), "new\r\n");
     EXPECT_EQ(QFileInfo(Path("real")).permissions() & 0x0777, QFileDevice::Permissions(0x0640))

@@ -6,6 +6,7 @@
 #include "qt/QtLocaleNumbers.h"
 #include "qt/QtSysColors.h"
 #include "qt/SetupDialog.h"
+#include "qt/Text.h"
 #include "qt/XpBWidget.h"
 #include "tests/support/FakePlatform.h"
 #include "windows/InfoLine.h"
@@ -140,7 +141,7 @@ TEST_F(SetupDialogTest, TheNextKeystrokeReplacesASubstitutedOne)
     QLineEdit* edit = LineEdit(dialog->Form(), "txtLenPass");
     for (const Case& c : cases) {
         edit->setFocus();
-        edit->setText(QString::fromStdU16String(c.start));
+        edit->setText(ToQString(c.start));
         if (c.selectAll)
             edit->selectAll();
         else
@@ -151,8 +152,7 @@ TEST_F(SetupDialogTest, TheNextKeystrokeReplacesASubstitutedOne)
             else
                 QTest::keyClicks(edit, QString(QChar(*k)));
         }
-        EXPECT_EQ(edit->text(), QString::fromStdU16String(c.result))
-            << QString::fromStdU16String(c.keys).toStdString();
+        EXPECT_EQ(edit->text(), ToQString(c.result)) << ToQString(c.keys).toStdString();
     }
 }
 
@@ -349,7 +349,7 @@ TEST_F(MainWindowTest, GenerateAddCopyPutThePasswordOnTheClipboard)
 TEST_F(MainWindowTest, DeleteRemovesTheCurrentItemOnly)
 {
     for (const char* text : { "one", "two", "three" })
-        window_->ListAdd(QString::fromLatin1(text).toStdU16String());
+        window_->ListAdd(ToU16(QString::fromLatin1(text)));
     EXPECT_EQ(window_->ListIndex(), -1);
     Click("xpPDelete");
     EXPECT_EQ(window_->ListCount(), 3);

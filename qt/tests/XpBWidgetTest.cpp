@@ -1,6 +1,7 @@
 #include "qt/XpBWidget.h"
 #include "platform/MemoryPropertyBag.h"
 #include "qt/tests/XpBEventTap.h"
+#include "tests/support/EventText.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,36 +30,23 @@ public:
     void Click() override { log.push_back("Click"); }
     void KeyDown(std::int16_t& k, std::int16_t& s) override
     {
-        log.push_back(Format("KeyDown", k, s));
+        log.push_back(EventText("KeyDown", k, s));
     }
-    void KeyUp(std::int16_t& k, std::int16_t& s) override { log.push_back(Format("KeyUp", k, s)); }
+    void KeyUp(std::int16_t& k, std::int16_t& s) override
+    {
+        log.push_back(EventText("KeyUp", k, s));
+    }
     void MouseDown(std::int16_t& b, std::int16_t& s, float& x, float& y) override
     {
-        log.push_back(Format("MouseDown", b, s, x, y));
+        log.push_back(EventText("MouseDown", b, s, x, y));
     }
     void MouseMove(std::int16_t&, std::int16_t&, float&, float&) override { }
     void MouseUp(std::int16_t& b, std::int16_t& s, float& x, float& y) override
     {
-        log.push_back(Format("MouseUp", b, s, x, y));
+        log.push_back(EventText("MouseUp", b, s, x, y));
     }
     void MouseIn(std::int16_t&) override { log.push_back("MouseIn"); }
     void MouseOut(std::int16_t&) override { log.push_back("MouseOut"); }
-
-    template <typename... Args> static std::string Format(const char* name, Args... args)
-    {
-        std::string s = std::string(name) + "(";
-        ((s += Number(static_cast<double>(args)) + ","), ...);
-        s.back() = ')';
-        return s;
-    }
-
-private:
-    static std::string Number(double value)
-    {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%g", value);
-        return buf;
-    }
 };
 
 // A shown, active window holding one button (and a line edit to take the focus away).
@@ -133,6 +120,17 @@ TEST_F(XpBWidgetTest, IsNamedAndTakesTheFocusByTabAndClick)
     EXPECT_NE(button->WindowHandle(), 0);
     XpBWidget other(QStringLiteral("xpExit"));
     EXPECT_NE(other.WindowHandle(), button->WindowHandle());
+
+    edit->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_TRUE(button->hasFocus()) << "Tab from the line edit";
+
+    edit->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+    PointerTo(Centre());
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    EXPECT_TRUE(button->hasFocus()) << "a click";
 }
 
 TEST_F(XpBWidgetTest, LeftClickRaisesClickOnceBeforeMouseUp)
@@ -146,8 +144,8 @@ TEST_F(XpBWidgetTest, LeftClickRaisesClickOnceBeforeMouseUp)
     EXPECT_EQ(button->Button().Fields().IsDown, 1);
     QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, local);
 
-    const std::string down = Recorder::Format("MouseDown", 1, 0, local.x(), local.y());
-    const std::string up = Recorder::Format("MouseUp", 1, 0, local.x(), local.y());
+    const std::string down = EventText("MouseDown", 1, 0, local.x(), local.y());
+    const std::string up = EventText("MouseUp", 1, 0, local.x(), local.y());
     EXPECT_EQ(events.log, (std::vector<std::string> { down, "Click", up }));
     EXPECT_EQ(clicks.count(), 1);
 }

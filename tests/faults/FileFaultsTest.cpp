@@ -6,6 +6,7 @@
 #include "FaultHarness.h"
 #include "SampleSet.h"
 #include "SmallDisk.h"
+#include "qt/Text.h"
 #include "tests/support/FaultyFiles.h"
 #include "tests/support/PermissionBitsEnforced.h"
 #include "tests/support/TextPrinter.h"
@@ -62,7 +63,7 @@ public:
     QString disk = root.filePath("disk");
     QString data = disk + "/data";
     QtFiles qtFiles;
-    FaultyFiles files { qtFiles, data.toStdU16String() };
+    FaultyFiles files { qtFiles, ToU16(data) };
     platform::Cp1251 codePage;
     RecordingMessages messages;
     QtEventLoop events;

@@ -3,6 +3,7 @@
 // Usage: faults_saver PATH MEGABYTES
 
 #include "SampleSet.h"
+#include "qt/Text.h"
 
 #include "core/CharacterFiles.h"
 #include "platform/Cp1251.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv)
 {
     if (argc != 3)
         return 2;
-    const std::u16string path = QString::fromLocal8Bit(argv[1]).toStdU16String();
+    const std::u16string path = ToU16(QString::fromLocal8Bit(argv[1]));
     const std::size_t size = std::strtoul(argv[2], nullptr, 10) * 1'000'000;
     const std::u16string sets[2] = { SampleSet(size, 0), SampleSet(size + 1000, 1) };
 
@@ -41,9 +42,8 @@ int main(int argc, char** argv)
     platform::Cp1251 codePage;
     RecordingMessages messages;
     messages.onShow = [](const RecordingMessages::Shown& shown) {
-        std::fprintf(stderr, "%s: %s\n",
-            QString::fromStdU16String(shown.title).toUtf8().constData(),
-            QString::fromStdU16String(shown.text).toUtf8().constData());
+        std::fprintf(stderr, "%s: %s\n", ToQString(shown.title).toUtf8().constData(),
+            ToQString(shown.text).toUtf8().constData());
         std::_Exit(3);
     };
     CountingEventLoop events;

@@ -3,6 +3,7 @@
 
 #include "FaultHarness.h"
 #include "SampleSet.h"
+#include "qt/Text.h"
 
 #include "core/CharacterFiles.h"
 #include "platform/Cp1251.h"
@@ -40,7 +41,7 @@ TEST(KilledSave, LeavesTheOldOrTheNewSetWhole)
     FileServices services { files, codePage, messages, events };
     const std::string saved[2]
         = { codePage.Encode(sets[0]) + "\r\n", codePage.Encode(sets[1]) + "\r\n" };
-    ASSERT_TRUE(SaveToFile(sets[0], path.toStdU16String(), services));
+    ASSERT_TRUE(SaveToFile(sets[0], ToU16(path), services));
 
     const unsigned seed = std::random_device {}();
     std::mt19937 engine(seed);
@@ -93,7 +94,7 @@ TEST(KilledSave, LeavesTheOldOrTheNewSetWhole)
         }
         ++found[whole];
         onDisk = whole;
-        EXPECT_TRUE(LoadFromFile(path.toStdU16String(), 1, services) == sets[whole]);
+        EXPECT_TRUE(LoadFromFile(ToU16(path), 1, services) == sets[whole]);
 
         // The program reads only the file of that very name; anything else a killed save left
         // is counted, and must not carry it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/EventText.h"
+
 #include "platform/ControlHost.h"
 #include "tests/support/FakePlatform.h"
 #include "xpbutton/XpB.h"
@@ -143,44 +145,29 @@ public:
     void Click() override { log_.push_back("Click"); }
     void KeyDown(std::int16_t& KeyCode, std::int16_t& Shift) override
     {
-        log_.push_back(Format("KeyDown", KeyCode, Shift));
+        log_.push_back(EventText("KeyDown", KeyCode, Shift));
     }
     void KeyUp(std::int16_t& KeyCode, std::int16_t& Shift) override
     {
-        log_.push_back(Format("KeyUp", KeyCode, Shift));
+        log_.push_back(EventText("KeyUp", KeyCode, Shift));
     }
     void MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) override
     {
-        log_.push_back(Format("MouseDown", Button, Shift, X, Y));
+        log_.push_back(EventText("MouseDown", Button, Shift, X, Y));
     }
     void MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) override
     {
-        log_.push_back(Format("MouseMove", Button, Shift, X, Y));
+        log_.push_back(EventText("MouseMove", Button, Shift, X, Y));
     }
     void MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y) override
     {
-        log_.push_back(Format("MouseUp", Button, Shift, X, Y));
+        log_.push_back(EventText("MouseUp", Button, Shift, X, Y));
         if (mouseUpSetsShift)
             Shift = *mouseUpSetsShift;
     }
-    void MouseIn(std::int16_t& Shift) override { log_.push_back(Format("MouseIn", Shift)); }
-    void MouseOut(std::int16_t& Shift) override { log_.push_back(Format("MouseOut", Shift)); }
-
-    template <typename... Args> static std::string Format(const char* name, Args... args)
-    {
-        std::string s = std::string(name) + "(";
-        ((s += Number(static_cast<double>(args)) + ","), ...);
-        s.back() = ')';
-        return s;
-    }
+    void MouseIn(std::int16_t& Shift) override { log_.push_back(EventText("MouseIn", Shift)); }
+    void MouseOut(std::int16_t& Shift) override { log_.push_back(EventText("MouseOut", Shift)); }
 
 private:
-    static std::string Number(double value)
-    {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%g", value);
-        return buf;
-    }
-
     Timeline& log_;
 };
