@@ -3,6 +3,7 @@
 #include "qt/LongLineEdit.h"
 #include "qt/Text.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -32,13 +33,16 @@ QString Encodable(const QString& text, const platform::CodePage& codePage, QStri
     return kept;
 }
 
+// The note stands above the field: below it, it would lie over the dialog's OK button and take
+// the click meant for it. Qt puts a tip a cursor's height below the point it is given.
 void SayRefused(QWidget* field, const QString& refused)
 {
-    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())),
-        QStringLiteral("Не принято: «%1». Файл набора хранит только символы кодировки "
-                       "Windows-1251.")
-            .arg(refused),
-        field);
+    const QString note = QStringLiteral("Не принято: «%1». Файл набора хранит только символы "
+                                        "кодировки Windows-1251.")
+                             .arg(refused);
+    constexpr int kCursorHeight = 16;
+    const int tipHeight = QFontMetrics(QToolTip::font()).height() + 8;
+    QToolTip::showText(field->mapToGlobal(QPoint(0, -tipHeight - kCursorHeight)), note, field);
 }
 
 void Guard(QLineEdit* edit, const platform::CodePage& codePage)

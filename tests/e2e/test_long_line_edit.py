@@ -50,8 +50,7 @@ def main(program):
         offer_primary(s, "X\u2713Y")
         press(s, dialog, *TEXT_START, 2)
         s.key("ctrl+z", "ctrl+shift+z")
-        # The refusal's tooltip lies over OK; a click into the field takes it away.
-        s.click(dialog, ISKL_LEFT + 300, ISKL_Y)
+        # The refusal's note stands above the field, so the next click reaches OK at once.
         s.click(dialog, *layout.OK)
         wait_for("the dialog to close", lambda: s.window_gone(SETUP_TITLE))
         s.close_window(win)
