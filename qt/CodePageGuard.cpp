@@ -4,7 +4,6 @@
 #include "qt/Text.h"
 
 #include <QFontMetrics>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -45,24 +44,6 @@ void SayRefused(QWidget* field, const QString& refused)
     QToolTip::showText(field->mapToGlobal(QPoint(0, -tipHeight - kCursorHeight)), note, field);
 }
 
-void Guard(QLineEdit* edit, const platform::CodePage& codePage)
-{
-    // textEdited comes of the user's changes only; the program's own setText passes untouched.
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, &codePage](const QString& text) {
-        QString refused;
-        const QString kept = Encodable(text, codePage, refused);
-        if (refused.isEmpty())
-            return;
-        const int cursor = edit->cursorPosition();
-        QString before;
-        const int removedBefore
-            = static_cast<int>(cursor - Encodable(text.left(cursor), codePage, before).size());
-        edit->setText(kept);
-        edit->setCursorPosition(cursor - removedBefore);
-        SayRefused(edit, refused);
-    });
-}
-
 void Guard(QPlainTextEdit* edit, const platform::CodePage& codePage)
 {
     QTextDocument* document = edit->document();
@@ -100,9 +81,7 @@ void Guard(LongLineEdit* edit, const platform::CodePage& codePage)
 
 void RefuseUnencodable(QWidget* field, const platform::CodePage& codePage)
 {
-    if (auto* line = qobject_cast<QLineEdit*>(field))
-        Guard(line, codePage);
-    else if (auto* text = qobject_cast<QPlainTextEdit*>(field))
+    if (auto* text = qobject_cast<QPlainTextEdit*>(field))
         Guard(text, codePage);
     else if (auto* longLine = qobject_cast<LongLineEdit*>(field))
         Guard(longLine, codePage);

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolTip>
@@ -53,16 +52,6 @@ protected:
     platform::Cp1251 codePage;
 };
 
-TEST_P(Guarded, LineFieldKeepsWhatTheFileCanHold)
-{
-    QLineEdit edit;
-    RefuseUnencodable(&edit, codePage);
-    PasteBetween(edit);
-    EXPECT_EQ(edit.text(), 'x' + GetParam().kept + 'y');
-    EXPECT_EQ(edit.cursorPosition(), 1 + GetParam().kept.size()) << "the cursor after the paste";
-    ExpectToldWhenRefused();
-}
-
 TEST_P(Guarded, LongLineFieldKeepsWhatTheFileCanHold)
 {
     LongLineEdit edit;
@@ -107,7 +96,7 @@ TEST(GuardedLines, APastedTextKeepsItsLineBreaks)
 TEST(GuardedTyping, ARefusedKeyLeavesTheTextAsItWas)
 {
     platform::Cp1251 codePage;
-    QLineEdit edit;
+    LongLineEdit edit;
     RefuseUnencodable(&edit, codePage);
     edit.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));

@@ -25,11 +25,6 @@
 
 namespace {
 
-QString Q(const std::u16string& s)
-{
-    return ToQString(s);
-}
-
 // One window of each design, built once for the whole suite.
 class FormBuilderTest : public testing::Test
 {
@@ -339,10 +334,10 @@ TEST_F(FormBuilderTest, FramesLabelsAndShapesNeverTakeTheFocus)
     for (const FormDesign* design : { &frmMainDesign(), &frmSetupDesign() }) {
         const BuiltForm& form = design == &frmMainDesign() ? *mainForm_ : *setupForm_;
         for (const ControlDesign& c : design->Controls) {
-            QWidget* w = form.Control(Q(c.Name));
+            QWidget* w = form.Control(ToQString(c.Name));
             const bool drawn = c.Kind == ControlKind::Frame || c.Kind == ControlKind::Label
                 || c.Kind == ControlKind::Shape;
-            EXPECT_EQ(w->focusPolicy() == Qt::NoFocus, drawn) << Q(c.Name).toStdString();
+            EXPECT_EQ(w->focusPolicy() == Qt::NoFocus, drawn) << ToQString(c.Name).toStdString();
         }
     }
 }
