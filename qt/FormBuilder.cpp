@@ -7,6 +7,7 @@
 #include "qt/FrameWidget.h"
 #include "qt/LongLineEdit.h"
 #include "qt/Pictures.h"
+#include "qt/SetTextEdit.h"
 #include "qt/ShapeWidget.h"
 #include "qt/StrikeLabel.h"
 #include "qt/Text.h"
@@ -250,7 +251,7 @@ QWidget* FormBuilder::MakeTextBox(
     const QString name = ToQString(c.Name);
     QWidget* w = nullptr;
     if (c.MultiLine) {
-        auto* edit = new QPlainTextEdit(&parent);
+        auto* edit = new SetTextEdit(&parent);
         edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
