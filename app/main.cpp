@@ -1,3 +1,6 @@
+#include "cli/CommandLine.h"
+#include "cli/RunCommandLine.h"
+#include "cli/StdioOutput.h"
 #include "platform/Cp1251.h"
 #include "qt/Fonts.h"
 #include "qt/FormBuilder.h"
@@ -15,10 +18,44 @@
 #include "random/SodiumRandom.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The command-line mode: a core application only, for the program's folder, the user's
+// configuration folder and Qt's wording of file errors. No GUI platform starts, so no display is
+// needed.
+int RunWithoutWindow(int argc, char** argv, const CommandLine& commandLine)
+{
+    QCoreApplication app(argc, argv);
+    InstallQtTranslations(app);
+    QCoreApplication::setApplicationName(QStringLiteral("passgen"));
+    QtFiles files;
+    platform::Cp1251 codePage;
+    QtClock clock;
+    QtLocaleNumbers numbers;
+    StdioOutput out(stdout);
+    StdioOutput err(stderr);
+    CommandLineServices services { files, codePage, SodiumRandom::Instance(), clock, numbers, out,
+        err };
+    return RunCommandLine(commandLine, services);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     DisableCoreDumps();
+    // Decided before any application object: the window's would start the GUI platform.
+    const CommandLine commandLine
+        = ParseCommandLine(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (commandLine.mode != CommandLine::Mode::Window)
+        return RunWithoutWindow(argc, argv, commandLine);
+
     QApplication app(argc, argv);
     InstallQtTranslations(app);
     QApplication::setApplicationName(QStringLiteral("passgen"));
