@@ -38,5 +38,29 @@ fi
 validation=$(desktop-file-validate "$desktop" 2>&1) || fail=1
 [[ -z "$validation" ]] || { echo "$validation"; fail=1; }
 appstreamcli validate --no-net "$scratch/root/usr/share/metainfo/app.passgen.Passgen.metainfo.xml" || fail=1
+
+# `man passgen` finds the English page in any locale and the Russian one under a Russian locale;
+# both name the program for whatis. The completion offers the options.
+man="$scratch/root/usr/share/man"
+for page in man1/passgen.1.gz ru/man1/passgen.1.gz; do
+    expect "usr/share/man/$page"
+    lexgrog "$man/$page" | grep -q ': "passgen - ' || { echo "no whatis line in $page"; fail=1; }
+done
+found=$(MANPATH="$man" LC_ALL=C.UTF-8 man -w passgen) || true
+[[ $found == "$man/man1/passgen.1.gz" ]] || { echo "man passgen finds ${found:-nothing}"; fail=1; }
+MANPATH="$man" LC_ALL=C.UTF-8 MANWIDTH=80 man passgen 2>&1 | grep -q -- '--count=N' \
+    || { echo "man passgen shows no options"; fail=1; }
+mkdir "$scratch/locale"
+localedef -i ru_RU -f UTF-8 "$scratch/locale/ru_RU.UTF-8" >/dev/null 2>&1 || true  # 1 on warnings
+if [[ -e $scratch/locale/ru_RU.UTF-8/LC_MESSAGES ]]; then
+    found=$(LOCPATH="$scratch/locale" LC_ALL=ru_RU.UTF-8 MANPATH="$man" man -w passgen) || true
+    [[ $found == "$man/ru/man1/passgen.1.gz" ]] || { echo "in Russian man finds ${found:-nothing}"; fail=1; }
+fi
+completion="$scratch/root/usr/share/bash-completion/completions/passgen"
+expect usr/share/bash-completion/completions/passgen
+# shellcheck disable=SC2016
+bash -c 'source "$1"; COMP_WORDS=(passgen --st); COMP_CWORD=1; _passgen; [[ "${COMPREPLY[*]}" == --strength ]]' \
+    _ "$completion" || { echo "the completion does not offer --strength"; fail=1; }
+
 [[ $fail -eq 0 ]] && echo "package: 1 passed, 0 failed" || echo "package: 0 passed, 1 failed"
 exit $fail
