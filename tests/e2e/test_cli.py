@@ -1,7 +1,8 @@
 """The command-line mode of the built program, with no display at all: a table of arguments with
 the shape of what each prints and its exit code, two runs that differ, the set files left as they
-were, a closed pipe, sets it cannot use, a fresh install into a prefix, and the weights of the
-characters of a 999 x 999 output against the window's rule."""
+were, a closed pipe, sets it cannot use, the sets of a read-only portable copy and of a fresh
+install into a prefix, and the weights of the characters of a 999 x 999 output against the
+window's rule."""
 
 import collections
 import math
@@ -33,7 +34,7 @@ def environment(home):
     return env
 
 
-def run(program, args, env, user=None, stdout_limit=None):
+def run(program, args, env, user=None):
     argv = [program] + args
     if user is not None:
         argv = ["setpriv", "--reuid=%d" % user, "--regid=%d" % user, "--clear-groups"] + argv
@@ -159,13 +160,14 @@ def closed_pipe(program, work):
 
 
 def unusable_sets(program, work):
+    none = r"passgen: Нет символов для генерации пароля: "
     cases = [
-        ("no simbols", None, None, r"passgen: Нет символов для генерации пароля: файла «.*/simbols» нет\n"),
-        ("empty", b"\r\n", None, r"passgen: Нет символов для генерации пароля: файл «.*/simbols» пуст\n"),
+        ("no simbols", None, None, none + r"файла «.*/simbols» нет\n"),
+        ("empty", b"\r\n", None, none + r"файл «.*/simbols» пуст\n"),
         ("all excluded", b"ab\r\n\t", b"ba",
-         r"passgen: Нет символов для генерации пароля: все символы файла «.*/simbols» "
-         r"исключены файлом «.*/excluds»\n"),
-        ("unreadable", b"ab\r\n", "unreadable", r"passgen: Не удалось прочитать файл «.*/excluds»: .+\n"),
+         none + r"все символы файла «.*/simbols» исключены файлом «.*/excluds»\n"),
+        ("unreadable", b"ab\r\n", "unreadable",
+         r"passgen: Не удалось прочитать файл «.*/excluds»: .+\n"),
     ]
     for n, (what, simbols, excluds, err_pattern) in enumerate(cases):
         case_work = os.path.join(work, "case%d" % n)
@@ -183,14 +185,45 @@ def unusable_sets(program, work):
             # Root reads any file: the run is an ordinary user's, in a folder it can read.
             if os.geteuid() == 0:
                 user = NOBODY
-                top = folder
-                while top != tempfile.gettempdir():
-                    os.chmod(top, 0o755)
-                    top = os.path.dirname(top)
+                open_to_others(folder)
         code, out, err = run(os.path.join(folder, "passgen"), ["-n", "2"], environment(case_work),
                              user)
         check(code == 1 and out == "", "%s: exit code %d, stdout %r" % (what, code, out))
         check(re.fullmatch(err_pattern, err), "%s: stderr %r" % (what, err))
+
+
+def open_to_others(path):
+    """path and the folders above it up to the temporary folder, for an ordinary user to enter."""
+    while path != tempfile.gettempdir():
+        os.chmod(path, 0o755)
+        path = os.path.dirname(path)
+
+
+def read_only_folder(program, work):
+    """A portable copy in a folder its user cannot write: the user's copy when there is one, else
+    the set beside the program."""
+    folder = portable_copy(program, work, b"ab\r\n")
+    home = os.path.join(work, "home")
+    user_sets = os.path.join(home, ".config", "passgen")
+    os.makedirs(user_sets)
+    with open(os.path.join(user_sets, "simbols"), "wb") as f:
+        f.write(b"c\r\n")
+    user = None
+    if os.geteuid() == 0:
+        user = NOBODY
+        open_to_others(folder)
+        for top, dirs, files in os.walk(home):
+            for name in [top] + [os.path.join(top, n) for n in dirs + files]:
+                os.chown(name, NOBODY, NOBODY)
+    os.chmod(folder, 0o555)
+    exe = os.path.join(folder, "passgen")
+    code, out, err = run(exe, ["-l", "8"], environment(home), user)
+    check(code == 0 and out == "cccccccc\n", "with the user's copy: %d %r %r" % (code, out, err))
+    os.remove(os.path.join(user_sets, "simbols"))
+    code, out, err = run(exe, ["-n", "3", "-l", "8"], environment(home), user)
+    check(code == 0 and lines_of(out, 3, 8, "ab"),
+          "beside the program: %d %r %r" % (code, out, err))
+    check(os.listdir(user_sets) == [], "the user's folder gained %r" % os.listdir(user_sets))
 
 
 def installed(program, binary_dir, work):
@@ -229,6 +262,7 @@ def main(program, binary_dir):
         tests = [("arguments", lambda w: arguments_table(program, w)),
                  ("closed pipe", lambda w: closed_pipe(program, w)),
                  ("unusable sets", lambda w: unusable_sets(program, w)),
+                 ("read-only folder", lambda w: read_only_folder(program, w)),
                  ("installed", lambda w: installed(program, binary_dir, w)),
                  ("weights", lambda w: weights(program, w))]
         for n, (name, test) in enumerate(tests):
