@@ -46,34 +46,32 @@ std::string Quoted(std::string_view text)
     return "«" + std::string(text) + "»";
 }
 
-const std::string kHelpHint = " (справка: passgen --help)";
+constexpr std::string_view kHelpHint = " (справка: passgen --help)";
 
 CommandLine Failure(std::string text)
 {
     CommandLine result;
     result.mode = CommandLine::Mode::Error;
-    result.Error = std::move(text) + kHelpHint;
+    result.Error = std::move(text);
+    result.Error += kHelpHint;
     return result;
 }
 
-// value as a whole number from 1 to limit: digits only, a minus sign allowed so that a negative
-// count is told it is too small rather than no number.
+// value as a whole number from 1 to limit, in decimal digits only: no sign, blank or fraction.
 bool ReadNumber(std::string_view value, std::int32_t limit, std::int32_t& number)
 {
-    const bool negative = !value.empty() && value.front() == '-';
-    if (negative)
-        value.remove_prefix(1);
-    if (value.empty()
-        || !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (value.empty())
         return false;
     std::int64_t n = 0;
     for (char c : value) {
+        if (c < '0' || c > '9')
+            return false;
         n = n * 10 + (c - '0');
-        // Past the limit already; stopping keeps a long run of digits from overflowing.
+        // Past the limit already: stopping keeps a long run of digits from overflowing.
         if (n > limit)
             return false;
     }
-    if (negative || n < 1)
+    if (n < 1)
         return false;
     number = static_cast<std::int32_t>(n);
     return true;
