@@ -39,6 +39,12 @@ validation=$(desktop-file-validate "$desktop" 2>&1) || fail=1
 [[ -z "$validation" ]] || { echo "$validation"; fail=1; }
 appstreamcli validate --no-net "$scratch/root/usr/share/metainfo/app.passgen.Passgen.metainfo.xml" || fail=1
 
+# The packaged program prints passwords without a display, from the default set it ships.
+mkdir "$scratch/home"
+printed=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb HOME="$scratch/home" \
+    XDG_CONFIG_HOME="$scratch/home/.config" "$scratch/root/usr/bin/passgen" -n 3 -l 20) || true
+[[ $printed =~ ^([A-Za-z0-9]{20}$'\n'){2}[A-Za-z0-9]{20}$ ]] || { echo "passgen -n 3 -l 20: $printed"; fail=1; }
+
 # `man passgen` finds the English page in any locale and the Russian one under a Russian locale;
 # both name the program for whatis. The completion offers the options.
 man="$scratch/root/usr/share/man"
