@@ -62,7 +62,7 @@ bool Deliver(std::string_view bytes, CommandLineServices& services, int& exitCod
         return false;
     case TextOutput::Result::Failed:
         services.err.Write(std::string(kProgram)
-            + "не удалось вывести пароли: " + services.out.ErrorText() + "\n");
+            + "не удалось записать стандартный вывод: " + services.out.ErrorText() + "\n");
         exitCode = kExitNoPasswords;
         return false;
     }
