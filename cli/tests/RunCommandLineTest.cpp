@@ -182,7 +182,8 @@ TEST_F(RunCommandLineTest, AFailedWriteIsTold)
     files.files[u"data/simbols"] = "x";
     out.fail = true;
     EXPECT_EQ(Run({ "-n", "2" }), kExitNoPasswords);
-    EXPECT_EQ(err.text, "passgen: не удалось записать стандартный вывод: No space left on device\n");
+    EXPECT_EQ(
+        err.text, "passgen: не удалось записать стандартный вывод: No space left on device\n");
 }
 
 TEST_F(RunCommandLineTest, HelpVersionAndUsageErrors)

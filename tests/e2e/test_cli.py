@@ -155,7 +155,8 @@ def closed_pipe(program, work):
         done = subprocess.run([exe, "-n", "3"], env=env, stdout=full, stderr=subprocess.PIPE,
                               timeout=TIMEOUT)
     check(done.returncode == 1, "exit code %d writing to /dev/full" % done.returncode)
-    check(re.fullmatch(r"passgen: не удалось записать стандартный вывод: [^\n]+\n", done.stderr.decode()),
+    check(re.fullmatch(r"passgen: не удалось записать стандартный вывод: [^\n]+\n",
+                       done.stderr.decode()),
           "stderr writing to /dev/full: %r" % done.stderr)
 
 
