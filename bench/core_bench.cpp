@@ -64,7 +64,7 @@ void BM_Batch999x999VsFloor(benchmark::State& state)
     QtClock clock;
     GeneratorServices services { messages, SodiumRandom::Instance(), clock, {} };
     const std::u16string pool = floorbench::PrintableAscii();
-    const std::size_t draws = floorbench::DrawsOfAPress(pool.size());
+    const std::size_t draws = floorbench::kSlots;
     std::u16string floorOut;
     std::vector<double> ratios;
     std::size_t i = 0;

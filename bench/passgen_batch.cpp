@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     out.reserve(static_cast<std::size_t>(kPasses) * (kLength + 1));
     if (argc > 1 && std::strcmp(argv[1], "--floor") == 0) {
         std::u16string chars;
-        Floor(pool, DrawsOfAPress(pool.size()), chars);
+        Floor(pool, kSlots, chars);
         for (int i = 0; i < kPasses; ++i) {
             // The pool is ASCII: each code unit is its own byte.
             for (int j = 0; j < kLength; ++j)

@@ -88,7 +88,7 @@ void BM_WindowGenerate999x999VsFloor(benchmark::State& state)
     auto* list = w.window.Form().Get<QListWidget>(QStringLiteral("lstPass"));
     auto* generate = w.window.Form().Get<XpBWidget>(QStringLiteral("xpGenerate"));
     const std::u16string pool = PrintableAscii();
-    const std::size_t draws = DrawsOfAPress(pool.size());
+    const std::size_t draws = kSlots;
     std::u16string floorOut;
 
     std::vector<double> handler, paint, floorMs;

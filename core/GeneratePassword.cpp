@@ -16,6 +16,63 @@ double RoundHalfEven(double x)
     return (x + kShift) - kShift;
 }
 
+// The place in the pool of a draw of value, for a pool of size characters: k in 0 ..= n, and
+// k - 1 wraps to the largest value exactly when k = 0, so the one unsigned test place < n is both
+// k >= 1 and k <= n. A draw whose place fails it is rejected.
+std::size_t PlaceOf(float value, double size)
+{
+    const auto k = static_cast<std::size_t>(
+        static_cast<std::int64_t>(RoundHalfEven(static_cast<double>(value) * size)));
+    return k - 1;
+}
+
+// Maps count values to characters at out, the rejected ones taking no slot; returns the slots
+// filled. Each draw writes its slot and a rejected one does not advance: no branch to mispredict.
+// at(i) is the pool's character at place i. A large pool is read at places no cache holds: all
+// the batch's places are computed and fetched first, so that the reads overlap instead of
+// waiting one after the other.
+template <bool Prefetch, typename Unit, typename Decode>
+std::size_t Map(const float* values, std::size_t count, const Unit* units, std::size_t n,
+    Decode decode, char16_t* out)
+{
+    const auto size = static_cast<double>(n);
+    std::size_t filled = 0;
+    if constexpr (Prefetch) {
+        std::size_t places[256];
+        for (std::size_t i = 0; i < count; ++i) {
+            places[i] = PlaceOf(values[i], size);
+            __builtin_prefetch(units + (places[i] < n ? places[i] : 0));
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            const bool kept = places[i] < n;
+            out[filled] = decode(units[kept ? places[i] : 0]);
+            filled += kept;
+        }
+    } else {
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t place = PlaceOf(values[i], size);
+            const bool kept = place < n;
+            out[filled] = decode(units[kept ? place : 0]);
+            filled += kept;
+        }
+    }
+    return filled;
+}
+
+std::size_t Map(const float* values, std::size_t count, const CharacterPool& pool, char16_t* out)
+{
+    const std::size_t n = pool.Size();
+    if (const std::uint8_t* narrow = pool.Narrow()) {
+        const char16_t* palette = pool.Palette().data();
+        return Map<true>(
+            values, count, narrow, n, [palette](std::uint8_t b) { return palette[b]; }, out);
+    }
+    auto same = [](char16_t c) { return c; };
+    if (pool.Large())
+        return Map<true>(values, count, pool.Wide(), n, same, out);
+    return Map<false>(values, count, pool.Wide(), n, same, out);
+}
+
 void ReportNoSymbols(GeneratorServices& services)
 {
     services.messages.Information(u"Нет символов для генерации пароля", u"Генератор");
@@ -41,14 +98,13 @@ std::u16string GeneratePassword(GeneratorServices& services, PassPool& reuse)
     }
 
     services.random.Reseed(services.clock.TimeOfDay());
-    const std::u16string& pool = reuse.Get(PassSettings.Simbols, PassSettings.Excluds);
-    const std::size_t n = pool.size();
+    const CharacterPool& pool = reuse.Get(PassSettings.Simbols, PassSettings.Excluds);
 
     const std::int32_t length = PassSettings.LenPass;
     if (length <= 0)
         return {};
     // Every draw would be rejected and the loop below would never end.
-    if (n == 0) {
+    if (pool.Size() == 0) {
         reuse.Forget();
         ReportNoSymbols(services);
         return {};
@@ -56,27 +112,14 @@ std::u16string GeneratePassword(GeneratorServices& services, PassPool& reuse)
 
     const auto wantedLength = static_cast<std::size_t>(length);
     std::u16string password(wantedLength, u'\0');
-    char16_t* const out = password.data();
     std::size_t filled = 0;
-    const auto size = static_cast<double>(n);
     // Values come in batches, one call each, never more than the draws still needed: every value
-    // is drawn, rejected or not, exactly as one call per draw would draw it. Each draw writes its
-    // slot and a rejected one does not advance: no branch to mispredict, and no string append
-    // with its checks per character.
+    // is drawn, rejected or not, exactly as one call per draw would draw it.
     float values[256];
     while (filled < wantedLength) {
         const std::size_t wanted = std::min(std::size(values), wantedLength - filled);
         services.random.Next(values, wanted);
-        for (std::size_t i = 0; i < wanted; ++i) {
-            // 0 <= k <= n, so k - 1 wraps to the largest value exactly when k = 0: the one
-            // unsigned test is both k >= 1 and k <= n.
-            const auto k = static_cast<std::size_t>(
-                static_cast<std::int64_t>(RoundHalfEven(static_cast<double>(values[i]) * size)));
-            const std::size_t position = k - 1;
-            const bool kept = position < n;
-            out[filled] = pool[kept ? position : 0];
-            filled += kept;
-        }
+        filled += Map(values, wanted, pool, password.data() + filled);
     }
     return password;
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,19 +24,61 @@ private:
 // texts.
 std::u16string BuildPool(std::u16string_view simbols, std::u16string_view excluds);
 
-// The pool of the passes of one Generate press. Between two of its passes nothing runs that
-// could change the settings but the settings dialog of the guard; so the pool the first pass
-// builds serves the following ones until a pass meets the guard, and the next builds it anew.
-// Lives for one press only: outside it the settings may change at any time.
+// The pool of BuildPool in the form draws from it are cheapest in. A large pool of at most 256
+// distinct characters (any set the files or the dialog can hold) keeps one byte per character,
+// an index into a palette: half the memory of UTF-16, and a draw from it reads a byte. Any other
+// pool is UTF-16.
+class CharacterPool
+{
+public:
+    // From this many characters on, draws from a pool are memory-bound: each reads a place no
+    // cache holds.
+    static constexpr std::size_t kLarge = std::size_t { 1 } << 16;
+
+    CharacterPool() = default;
+    CharacterPool(std::u16string_view simbols, std::u16string_view excluds);
+
+    std::size_t Size() const { return size_; }
+    bool Large() const { return size_ >= kLarge; }
+    // Exactly one of the two is set for a pool that is not empty.
+    const char16_t* Wide() const { return wide_.empty() ? nullptr : wide_.data(); }
+    const std::uint8_t* Narrow() const { return narrow_.get(); }
+    // What each byte of Narrow() stands for.
+    const std::array<char16_t, 256>& Palette() const { return palette_; }
+    char16_t At(std::size_t i) const { return narrow_ ? palette_[narrow_[i]] : wide_[i]; }
+
+private:
+    // False when the pool has more than 256 distinct characters.
+    bool BuildNarrow(std::u16string_view simbols, const PoolFilter& filter);
+
+    struct Free
+    {
+        void operator()(std::uint8_t* p) const { std::free(p); }
+    };
+
+    std::u16string wide_;
+    std::unique_ptr<std::uint8_t[], Free> narrow_;
+    std::array<char16_t, 256> palette_ {};
+    std::size_t size_ = 0;
+};
+
+// The pool of the current sets, kept between Generate presses: it is a function of the two sets
+// alone, and a 100 MB set would otherwise be filtered again at every press. Whoever changes a
+// set calls Forget: the window at its Load, and whenever the settings dialog has been open (its
+// OK stores both sets), the generator's empty-set guard included.
 class PassPool
 {
 public:
     // The pool of simbols less excluds, built on the first call after construction or Forget.
-    const std::u16string& Get(std::u16string_view simbols, std::u16string_view excluds);
-    // The settings may have changed: the next Get builds the pool again.
-    void Forget() { built_ = false; }
+    const CharacterPool& Get(std::u16string_view simbols, std::u16string_view excluds);
+    // The sets may have changed: frees the pool, and the next Get builds it again.
+    void Forget()
+    {
+        pool_ = CharacterPool {};
+        built_ = false;
+    }
 
 private:
-    std::u16string pool_;
+    CharacterPool pool_;
     bool built_ = false;
 };

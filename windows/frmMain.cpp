@@ -49,6 +49,7 @@ void frmMain::Form_Load()
 
     PassSettings.Simbols = Load(simbols_, 1);
     PassSettings.Excluds = Load(excluds_, 0);
+    pool_.Forget();
     PassSettings.LenPass = 6;
     PassSettings.NPass = 1;
     ShowInfo(InfoLine(PassSettings.NPass, PassSettings.LenPass));
@@ -69,20 +70,18 @@ void frmMain::xpGenerate_Click()
 {
     view_.SetPassText({});
     if (PassSettings.NPass < 2) {
-        view_.SetPassText(GeneratePassword(generatorServices_));
+        view_.SetPassText(GeneratePassword(generatorServices_, pool_));
         return;
     }
     // Read once: the settings dialog opened by the generator's guard may change it.
     const std::int32_t passes = PassSettings.NPass;
-    // Built once for all passes: a 100 MB set would otherwise be filtered 999 times.
-    PassPool pool;
     for (std::int32_t i = 0; i < passes; ++i) {
         guardOpened_ = false;
-        view_.SetPassText(GeneratePassword(generatorServices_, pool));
+        view_.SetPassText(GeneratePassword(generatorServices_, pool_));
         xpAdd_Click();
         // One guard per press: a user who closed its dialog without a usable set would meet it
         // again on every remaining pass, up to 999 times.
-        if (guardOpened_ && BuildPool(PassSettings.Simbols, PassSettings.Excluds).empty())
+        if (guardOpened_ && pool_.Get(PassSettings.Simbols, PassSettings.Excluds).Size() == 0)
             return;
     }
 }
@@ -118,6 +117,8 @@ void frmMain::xpPCopy_Click()
 
 void frmMain::xpSetup_Click()
 {
+    // Its OK stores both sets; and while it is open the pool's memory is better left to it.
+    pool_.Forget();
     if (services_.OpenSetup)
         services_.OpenSetup();
 }

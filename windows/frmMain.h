@@ -75,6 +75,8 @@ private:
     GeneratorServices generatorServices_;
     SetFile simbols_;
     SetFile excluds_;
+    // The pool of the current sets, kept from press to press until a set may have changed.
+    PassPool pool_;
     // Set when the generator's empty-set guard has opened the settings dialog.
     bool guardOpened_ = false;
     bool loaded_ = false;

@@ -196,6 +196,31 @@ TEST_F(MainFixture, SymbolsGivenByTheGuardServeTheRemainingPasses)
     EXPECT_EQ(view_.items, (std::vector<std::u16string> { u"ab", u"ab" }));
 }
 
+// The pool is kept from press to press; what may change a set makes the next press draw from the
+// new one: the settings dialog (its OK stores both sets) and a new Load.
+TEST_F(MainFixture, APressAfterTheDialogOrALoadDrawsFromTheNewSets)
+{
+    files_.files[u"data/simbols"] = "ab";
+    form_.Form_Load();
+    form_.xpGenerate_Click();
+    EXPECT_EQ(view_.pass, u"ababab");
+
+    onSetup_ = [] { PassSettings.Simbols = u"xy"; };
+    form_.xpSetup_Click();
+    form_.xpGenerate_Click();
+    EXPECT_EQ(view_.pass, u"xyxyxy");
+
+    onSetup_ = [] { PassSettings.Excluds = u"x"; };
+    form_.xpSetup_Click();
+    form_.xpGenerate_Click();
+    EXPECT_EQ(view_.pass, u"yyyyyy");
+
+    files_.files[u"data/simbols"] = "pq";
+    form_.Form_Load();
+    form_.xpGenerate_Click();
+    EXPECT_EQ(view_.pass, u"pqpqpq");
+}
+
 TEST_F(MainFixture, AddTwiceAfterOneGenerateAddsOnce)
 {
     form_.Form_Load();
