@@ -1,5 +1,6 @@
 #include "qt/MainWindow.h"
 
+#include "qt/ListItemPainter.h"
 #include "qt/MainWindowAccessible.h"
 #include "qt/SecretCopy.h"
 #include "qt/SetupDialog.h"
@@ -30,6 +31,7 @@ MainWindow::MainWindow(
     form_ = FormBuilder(colors_).Build(frmMainDesign(), *this, handlers);
     txtPass_ = form_.Get<QLineEdit>(QStringLiteral("txtPass"));
     lstPass_ = form_.Get<QListWidget>(QStringLiteral("lstPass"));
+    lstPass_->setItemDelegate(new ListItemPainter(lstPass_));
     lbInfo_ = form_.Get<QLabel>(QStringLiteral("lbInfo"));
     SecretCopy::Install(*txtPass_, services.clipboard);
     SecretCopy::Install(*lstPass_, services.clipboard);
