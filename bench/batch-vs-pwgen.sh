@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times passgen_batch (999 passwords of 999 characters from our generator, as one process)
 # against `pwgen -sy 999 999` (the same output from 94 characters, from a secure source) and
-# against `passgen_batch --floor` (the same count of draws straight from the keystream). The three
+# against `passgen_batch --floor` (the same draws straight from the keystream). The three
 # run interleaved, in a rotating order, so that each round meets one load of the machine; prints
 # each program's median and, per round, the ratio of passgen_batch to each peer: the median of
 # those ratios with the lowest and the highest.

@@ -55,39 +55,56 @@ void BM_GeneratePassword(benchmark::State& state)
 BENCHMARK(BM_GeneratePassword)->Unit(benchmark::kMicrosecond);
 
 // The generator's part of a 999 x 999 press, without the window: 999 calls of GeneratePassword
-// with one pool, as frmMain makes them, paired in every iteration with the floor. batch_x is the
-// median ratio of the pairs (goal <= 1.5), batch_lo and batch_hi the extremes.
+// with the pool kept from press to press, as frmMain makes them, paired in every iteration with
+// the floor (on the 94 characters). batch_x is the median ratio of the pairs (goal <= 1.5),
+// batch_lo and batch_hi the extremes. Arg 1: simbols is 100 MB of the 94 characters, whose pool
+// the first press builds (first_ms) and every draw then reads at a place no cache holds.
 void BM_Batch999x999VsFloor(benchmark::State& state)
 {
     UsePrintableAscii();
+    if (state.range(0)) {
+        const std::u16string line = PrintableAscii().substr(0, 50);
+        PassSettings.Simbols.clear();
+        while (PassSettings.Simbols.size() < 100'000'000)
+            PassSettings.Simbols += line + line + u"\r\n";
+    }
     RecordingMessages messages = MessagesOnStderr();
     QtClock clock;
     GeneratorServices services { messages, SodiumRandom::Instance(), clock, {} };
     const std::u16string pool = floorbench::PrintableAscii();
-    const std::size_t draws = floorbench::kSlots;
     std::u16string floorOut;
     std::vector<double> ratios;
+    PassPool passPool;
+    const auto built = std::chrono::steady_clock::now();
+    passPool.Get(PassSettings.Simbols, PassSettings.Excluds);
+    state.counters["first_ms"]
+        = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - built)
+              .count();
     std::size_t i = 0;
     for (auto _ : state) {
         // Which of the pair runs first alternates, so that neither always runs on a warm cache.
         std::int64_t floor = 0;
         if (i % 2 == 0)
-            floor = floorbench::Floor(pool, draws, floorOut);
+            floor = floorbench::Floor(pool, floorbench::kSlots, floorOut);
         const auto start = std::chrono::steady_clock::now();
-        PassPool passPool;
         for (int pass = 0; pass < floorbench::kPasses; ++pass)
             benchmark::DoNotOptimize(GeneratePassword(services, passPool));
         const auto batch = std::chrono::duration_cast<std::chrono::nanoseconds>(
             std::chrono::steady_clock::now() - start)
                                .count();
         if (i++ % 2 == 1)
-            floor = floorbench::Floor(pool, draws, floorOut);
+            floor = floorbench::Floor(pool, floorbench::kSlots, floorOut);
         ratios.push_back(double(batch) / double(floor));
     }
     floorbench::Report(state, "batch", ratios);
     state.SetItemsProcessed(state.iterations() * 999 * 999);
 }
-BENCHMARK(BM_Batch999x999VsFloor)->Unit(benchmark::kMillisecond)->Iterations(41);
+BENCHMARK(BM_Batch999x999VsFloor)
+    ->ArgName("huge")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(41);
 
 std::u16string RandomText(std::size_t length, std::uint32_t seed)
 {

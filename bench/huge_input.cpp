@@ -220,8 +220,8 @@ void BM_StartUpOnHugeSets(benchmark::State& state)
 }
 BENCHMARK(BM_StartUpOnHugeSets)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// One press of Generate with NPass 999 and LenPass 999 on the huge sets, as the settings dialog
-// would leave them.
+// The first press of Generate with NPass 999 and LenPass 999 on the huge sets, as the settings
+// dialog would leave them: it builds the pool the later presses draw from.
 void BM_Generate999On100MB(benchmark::State& state)
 {
     if (!Sets().ready) {
@@ -242,7 +242,7 @@ void BM_Generate999On100MB(benchmark::State& state)
 }
 BENCHMARK(BM_Generate999On100MB)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// One password on the huge sets: the cost of a single pass, pool and all.
+// One password on the huge sets: the first press builds the pool, the later ones reuse it.
 void BM_GenerateOneOn100MB(benchmark::State& state)
 {
     if (!Sets().ready) {

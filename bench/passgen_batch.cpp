@@ -1,7 +1,7 @@
 // The generator's part of one Generate press at the program's largest settings, as a whole
 // process: 999 passwords of 999 printable ASCII characters from the real random source, one per
-// line on stdout. With --floor, the same output from the floor instead: the same count of draws
-// straight from a ChaCha20 keystream in 4 KiB blocks, each mapped to a character.
+// line on stdout. With --floor, the same output from the floor instead: the press's draws straight
+// from a ChaCha20 keystream, mapped as the generator maps them (KeystreamFloor.h).
 
 #include "bench/KeystreamFloor.h"
 #include "core/GeneratePassword.h"
