@@ -75,6 +75,9 @@ void MainWindow::ShowPending()
         // One insertion for the whole press: the view then relayouts and repaints once.
         lstPass_->addItems(pendingItems_);
         pendingItems_.clear();
+        // Laid out now rather than from a timer of its own: the list then paints in the frame
+        // that shows the rest of the handler's work, not in one after it.
+        lstPass_->doItemsLayout();
     }
     const QString pass = ToQString(pass_);
     if (txtPass_->text() != pass)
