@@ -93,7 +93,7 @@ int PrintPasswords(const CommandLine& commandLine, CommandLineServices& services
 
     // The window's guard, told instead of shown: nothing to draw from.
     PassPool pool;
-    if (pool.Get(PassSettings.Simbols, PassSettings.Excluds).empty()) {
+    if (pool.Get(PassSettings.Simbols, PassSettings.Excluds).Size() == 0) {
         const std::u16string reason = !services.files.IsOrdinaryFile(simbolsPath)
             ? u"файла «" + simbolsPath + u"» нет"
             : PassSettings.Simbols.empty()
