@@ -34,8 +34,11 @@ void ListItemPainter::paint(
     const QWidget* widget = option.widget;
     // The style places and elides the text within the item's rectangle; past the widget's right
     // edge nothing shows, elided or not, and a cut text that still reaches past both edges is
-    // elided as the whole one would be.
-    if (cut.text.size() > kShortText && widget != nullptr) {
+    // elided as the whole one would be. Only a text that starts at its rectangle's left edge
+    // keeps its place when cut.
+    const bool leftAligned = cut.direction == Qt::LeftToRight
+        && (QStyle::visualAlignment(cut.direction, cut.displayAlignment) & Qt::AlignLeft) != 0;
+    if (cut.text.size() > kShortText && widget != nullptr && leftAligned) {
         const qreal visible = widget->width() - cut.rect.left();
         if (visible > 0)
             cut.text.truncate(Covering(cut.text, cut.font, visible));

@@ -151,6 +151,14 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListItemPainterCases,
             Texts(3, 63, kAscii) + Texts(3, 64, kAscii) + Texts(3, 65, kAscii)
                 + Texts(3, 120, kCyrillicAndLatin),
             {} },
+        PainterCase { "RightToLeftLayout", Texts(20, 999, kAscii),
+            [](QListWidget& list) { list.setLayoutDirection(Qt::RightToLeft); } },
+        PainterCase { "RightToLeftLayoutScrolled", Texts(20, 999, kAscii),
+            [](QListWidget& list) {
+                list.setLayoutDirection(Qt::RightToLeft);
+                QApplication::processEvents();
+                list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum());
+            } },
         PainterCase { "RightToLeftPassedWhole",
             Texts(10, 300, QStringLiteral("אבגדהוזחטabc")) + Texts(10, 300, kAscii), {} }),
     [](const auto& info) { return std::string(info.param.name); });
