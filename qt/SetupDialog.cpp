@@ -11,16 +11,21 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-// A line break of the multi-line field is CR LF to the logic. The editor's document costs a few
-// microseconds per paragraph, seconds for the million lines of a 100 MB set; so lines go into
-// paragraphs of about kParagraph code units, separated inside by line separators, which the
-// layout breaks at just the same. Both separators read back as CR LF. A text that holds a line
-// separator of its own keeps one paragraph per line and its separators as they are, so that it
-// comes back unchanged.
+// A line break of the multi-line field is CR LF to the logic. Each line is a paragraph of the
+// editor's document, so that the field's lines are lines to the user (a triple click, Home and
+// End, Ctrl+Up and Down) and to a screen reader. A paragraph costs a few microseconds, seconds
+// for the million lines of a 100 MB set; so in a set larger than anyone types or pastes
+// (kGroupFrom code units or kManyLines lines), lines go into paragraphs of about kParagraph code
+// units, separated inside by line separators, which the layout breaks at just the same. Both
+// separators read back as CR LF. A text that holds a line separator of its own keeps one paragraph
+// per line and its separators as they are, so that it comes back unchanged.
+constexpr std::size_t kGroupFrom = std::size_t { 1 } << 20;
+constexpr std::size_t kManyLines = 100'000;
 constexpr std::size_t kParagraph = 4096;
 // A paragraph is laid out whole whenever any of it shows, which froze the dialog for seconds per
 // 10 MB of a set without line breaks; a longer line goes on in a new paragraph, marked as
@@ -38,7 +43,9 @@ bool HoldsLineSeparators(const std::u16string& text)
 // The editor's form of text, and the numbers of the paragraphs that continue a line.
 QString ToEditor(const std::u16string& text, std::vector<int>& continuations)
 {
-    const bool ownSeparators = HoldsLineSeparators(text);
+    const bool linePerParagraph = HoldsLineSeparators(text)
+        || (text.size() <= kGroupFrom
+            && static_cast<std::size_t>(std::count(text.begin(), text.end(), u'\n')) <= kManyLines);
     QString s(static_cast<qsizetype>(text.size() + text.size() / kLongLine), Qt::Uninitialized);
     QChar* const begin = s.data();
     QChar* out = begin;
@@ -49,7 +56,7 @@ QString ToEditor(const std::u16string& text, std::vector<int>& continuations)
         if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
             ++i;
             const bool newParagraph
-                = ownSeparators || static_cast<std::size_t>(out - paragraph) >= kParagraph;
+                = linePerParagraph || static_cast<std::size_t>(out - paragraph) >= kParagraph;
             if (newParagraph) {
                 paragraph = out + 1;
                 ++paragraphs;

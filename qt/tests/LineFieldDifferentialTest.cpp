@@ -4,51 +4,19 @@
 
 #include "qt/LongLineEdit.h"
 #include "qt/Text.h"
+#include "qt/tests/EditSteps.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QDropEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <variant>
 #include <vector>
 
 namespace {
 
-struct Key
-{
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-};
-// Text typed key by key, non-Latin letters included.
-struct Type
-{
-    QString text;
-};
-// A paste of the clipboard holding given; the filter of the set field leaves kept of it, which
-// is what the line edit gets.
-struct Paste
-{
-    QString given;
-    QString kept;
-};
-struct Drop
-{
-    int at; // the character the text is dropped on
-    QString text;
-};
-// One, two or three clicks in a row on a character.
-struct Click
-{
-    int at;
-    int count = 1;
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-};
-using Step = std::variant<Key, Type, Paste, Drop, Click>;
+using namespace editsteps;
 
 // What the filter of the set field refuses in these tests: a check mark.
 QString Filter(const QString& s)
@@ -139,8 +107,8 @@ const Row kRows[] = {
         { kHome, kSelectRight, kSelectRight, Paste { QStringLiteral("P"), QStringLiteral("P") },
             kUndo } },
     { "Drops",
-        { Drop { 1, QStringLiteral("XY") }, kUndo, kEnd, Drop { 0, QString::fromUtf16(u"\u2713Z") },
-            kUndo, kRedo } },
+        { Drop { 1, QStringLiteral("XY"), QStringLiteral("XY") }, kUndo, kEnd,
+            Drop { 0, QString::fromUtf16(u"\u2713Z"), QStringLiteral("Z") }, kUndo, kRedo } },
     { "CutCopyPaste",
         { kHome, kSelectWordRight, Key { Qt::Key_X, Qt::ControlModifier }, kEnd,
             Key { Qt::Key_V, Qt::ControlModifier }, kUndo, kUndo } },
@@ -217,32 +185,7 @@ protected:
 
     void Apply(QWidget& w, const Step& step, bool reference)
     {
-        if (const auto* k = std::get_if<Key>(&step)) {
-            QTest::keyClick(&w, k->key, k->modifiers);
-        } else if (const auto* t = std::get_if<Type>(&step)) {
-            for (QChar c : t->text)
-                QTest::sendKeyEvent(
-                    QTest::KeyAction::Click, &w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        } else if (const auto* p = std::get_if<Paste>(&step)) {
-            QGuiApplication::clipboard()->setText(reference ? p->kept : p->given);
-            QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
-        } else if (const auto* d = std::get_if<Drop>(&step)) {
-            QMimeData data;
-            data.setText(reference ? Filter(d->text) : d->text);
-            const QPoint at = At(w, d->at);
-            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(&w, &enter);
-            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(&w, &move);
-            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(&w, &drop);
-        } else if (const auto* c = std::get_if<Click>(&step)) {
-            const QPoint at = At(w, c->at);
-            if (c->count >= 2)
-                QTest::mouseDClick(&w, Qt::LeftButton, c->modifiers, at);
-            if (c->count != 2)
-                QTest::mouseClick(&w, Qt::LeftButton, c->modifiers, at);
-        }
+        editsteps::Apply(w, w, step, reference, [this, &w](int at) { return At(w, at); });
     }
 
     QLineEdit reference_;
