@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -40,44 +42,78 @@ bool HoldsLineSeparators(const std::u16string& text)
     return text.find(QChar::LineSeparator) != std::u16string::npos;
 }
 
-// The editor's form of text, and the numbers of the paragraphs that continue a line.
-QString ToEditor(const std::u16string& text, std::vector<int>& continuations)
+// The editor's form of text, handed to put in pieces of about kPiece code units, so that no
+// second whole copy of a set of 100 MB stands beside the document while it fills; and the
+// numbers of the paragraphs that continue a line.
+constexpr qsizetype kPiece = qsizetype { 1 } << 20;
+
+void ToEditor(const std::u16string& text, const std::function<void(const QString&)>& put,
+    std::vector<int>& continuations)
 {
     const bool linePerParagraph = HoldsLineSeparators(text)
         || (text.size() <= kGroupFrom
             && static_cast<std::size_t>(std::count(text.begin(), text.end(), u'\n')) <= kManyLines);
-    QString s(static_cast<qsizetype>(text.size() + text.size() / kLongLine), Qt::Uninitialized);
-    QChar* const begin = s.data();
+    // Room for a piece and the two units a step may add past its end.
+    QString buffer(kPiece + 2, Qt::Uninitialized);
+    QChar* const begin = buffer.data();
     QChar* out = begin;
-    QChar* paragraph = begin;
-    QChar* line = begin;
+    std::size_t given = 0; // code units of the pieces put before this one
+    const auto at = [&] { return given + static_cast<std::size_t>(out - begin); };
+    const auto flush = [&] {
+        // A view of the buffer: the document copies what it is given.
+        put(QString::fromRawData(begin, out - begin));
+        given += static_cast<std::size_t>(out - begin);
+        out = begin;
+    };
+    std::size_t paragraph = 0;
+    std::size_t line = 0;
     int paragraphs = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        // Never between the halves of a pair: each piece goes in as text of its own.
+        if (out - begin >= kPiece && !QChar::isLowSurrogate(text[i]))
+            flush();
         if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
             ++i;
-            const bool newParagraph
-                = linePerParagraph || static_cast<std::size_t>(out - paragraph) >= kParagraph;
+            const bool newParagraph = linePerParagraph || at() - paragraph >= kParagraph;
             if (newParagraph) {
-                paragraph = out + 1;
+                paragraph = at() + 1;
                 ++paragraphs;
             }
             *out++ = newParagraph ? QChar(u'\n') : QChar(QChar::LineSeparator);
-            line = out;
+            line = at();
             continue;
         }
         if (text[i] == u'\n') {
-            paragraph = line = out + 1;
+            paragraph = line = at() + 1;
             ++paragraphs;
-        } else if (static_cast<std::size_t>(out - line) >= kLongLine
-            && !QChar::isLowSurrogate(text[i])) {
+        } else if (at() - line >= kLongLine && !QChar::isLowSurrogate(text[i])) {
             *out++ = QChar(u'\n');
-            paragraph = line = out;
+            paragraph = line = at();
             continuations.push_back(++paragraphs);
         }
         *out++ = QChar(text[i]);
     }
-    s.truncate(out - begin);
-    return s;
+    flush();
+}
+
+// Fills the editor with text as setPlainText would, the caret at the start, nothing to undo.
+void FillEditor(QPlainTextEdit& edit, const std::u16string& text)
+{
+    edit.setPlainText(QString());
+    QTextDocument& document = *edit.document();
+    document.setUndoRedoEnabled(false);
+    QTextCursor end(&document);
+    // One change to lay out, at the end of the block.
+    end.beginEditBlock();
+    std::vector<int> continuations;
+    ToEditor(
+        text, [&end](const QString& piece) { end.insertText(piece); }, continuations);
+    end.endEditBlock();
+    for (int number : continuations)
+        document.findBlockByNumber(number).setUserState(kContinuesLine);
+    document.setUndoRedoEnabled(true);
+    document.setModified(false);
+    edit.setTextCursor(QTextCursor(&document));
 }
 
 std::u16string FromEditor(const QPlainTextEdit& edit, bool lineSeparatorsAreBreaks)
@@ -188,11 +224,7 @@ void SetupDialog::SetText(SetupField field, const std::u16string& text)
     QWidget* w = Field(field);
     if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         lineSeparatorsAreBreaks_ = !HoldsLineSeparators(text);
-        std::vector<int> continuations;
-        edit->setPlainText(ToEditor(text, continuations));
-        for (int number : continuations)
-            edit->document()->findBlockByNumber(number).setUserState(kContinuesLine);
-        edit->document()->setModified(false);
+        FillEditor(*edit, text);
         givenSim_.reset();
         if (!SurvivesTheEditor(text))
             givenSim_ = text;
