@@ -40,8 +40,8 @@ void ResetPeak()
 }
 
 // A set as a file holds it, one byte a character: Latin and Cyrillic, with lines of 100
-// characters or none.
-std::u16string Set(bool lines)
+// characters ending in lineEnd, or without lines when it is empty.
+std::u16string Set(std::u16string_view lineEnd)
 {
     std::u16string text;
     text.reserve(kBytes);
@@ -49,17 +49,20 @@ std::u16string Set(bool lines)
     while (text.size() < kBytes) {
         for (std::size_t i = 0; i < 100 && text.size() < kBytes; ++i)
             text.push_back(alphabet[(text.size() * 7 + i) % alphabet.size()]);
-        if (lines)
-            text.append(u"\r\n", 2);
+        text.append(lineEnd);
     }
     text.resize(kBytes);
     return text;
 }
 
-// range(0): 0 the 100 MB set is simbols (lines of 100), 1 it is excluds (one line).
+// range(0): the 100 MB set is 0 simbols in lines ending in CR LF, 1 excluds in one line, 2
+// simbols in lines ending in LF (as an editor of this system writes them).
 void BM_DialogPeakMemory(benchmark::State& state)
 {
-    const bool inSimbols = state.range(0) == 0;
+    const bool inSimbols = state.range(0) != 1;
+    const std::u16string_view lineEnd = state.range(0) == 0 ? u"\r\n"
+        : state.range(0) == 2                               ? u"\n"
+                                                            : u"";
     QtLocaleNumbers numbers;
     QtSysColors colors;
     double open = 0;
@@ -68,7 +71,7 @@ void BM_DialogPeakMemory(benchmark::State& state)
     double okAdded = 0;
     for (auto _ : state) {
         PassSettings = PassSettingsRecord {};
-        (inSimbols ? PassSettings.Simbols : PassSettings.Excluds) = Set(inSimbols);
+        (inSimbols ? PassSettings.Simbols : PassSettings.Excluds) = Set(lineEnd);
         (inSimbols ? PassSettings.Excluds : PassSettings.Simbols).assign(1, u'0');
         QApplication::processEvents();
         double before = Status("VmRSS");
@@ -94,9 +97,10 @@ void BM_DialogPeakMemory(benchmark::State& state)
     state.counters["ok_added_x"] = okAdded / file;
 }
 BENCHMARK(BM_DialogPeakMemory)
-    ->ArgName("excluds")
+    ->ArgName("set")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
