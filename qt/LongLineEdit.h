@@ -111,7 +111,7 @@ private:
     // Moves the caret (and with select, keeps the anchor); scrolls it into view.
     void MoveTo(int position, bool select);
     // After the text, the caret or the selection may have changed: scrolls, repaints, tells
-    // other programs and assistive tools.
+    // assistive tools.
     void Changed(int cursorBefore, int anchorBefore);
     // The model's report of a change of the text.
     void TextChanged(int position, const QString& removed, const QString& inserted);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolTip>
@@ -121,6 +122,22 @@ TEST(GuardedUndo, UndoTakesBackJustWhatWentIn)
     EXPECT_EQ(edit.textCursor().position(), 2);
     edit.redo();
     EXPECT_EQ(edit.toPlainText(), QStringLiteral("abcd"));
+}
+
+// What an input method commits passes the same filter, in both fields.
+TEST(GuardedTyping, AnInputMethodsCommitIsFiltered)
+{
+    platform::Cp1251 codePage;
+    SetTextEdit multiLine;
+    LongLineEdit oneLine;
+    for (QWidget* field : { static_cast<QWidget*>(&multiLine), static_cast<QWidget*>(&oneLine) }) {
+        RefuseUnencodable(field, codePage);
+        QInputMethodEvent commit;
+        commit.setCommitString(ToQString(u"ж✓z"));
+        QApplication::sendEvent(field, &commit);
+    }
+    EXPECT_EQ(multiLine.toPlainText(), ToQString(u"жz"));
+    EXPECT_EQ(oneLine.text(), ToQString(u"жz"));
 }
 
 TEST(GuardedTyping, ARefusedKeyLeavesTheTextAsItWas)
