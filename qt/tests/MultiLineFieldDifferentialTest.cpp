@@ -159,6 +159,27 @@ TEST_P(MultiLineFieldDifferential, StepsAsAPlainTextBox)
         stored.replace(u'\n', QStringLiteral("\r\n")));
 }
 
+// Differences kept on purpose, for what the editor would lay out whole at every keystroke: a line
+// longer than 16384 characters goes on in a paragraph of its own, so a triple click there selects
+// up to the seam; it still reads back as one line.
+TEST(MultiLineFieldDifferences, ALineLongerThan16384CharactersIsSelectedUpToTheSeam)
+{
+    PassSettings = PassSettingsRecord {};
+    PassSettings.Simbols = std::u16string(20'000, u'a');
+    QtLocaleNumbers numbers;
+    QtSysColors colors;
+    SetupDialog dialog(numbers, SetupDialog::SetInfo {}, colors);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* field = dialog.Form().Get<QPlainTextEdit>(QStringLiteral("txtSim"));
+    const QPoint at = field->cursorRect(QTextCursor(field->document())).center() + QPoint(3, 0);
+    QTest::mouseDClick(field->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(field->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(field->textCursor().selectionStart(), 0);
+    EXPECT_EQ(field->textCursor().selectionEnd(), 16'385) << "a QPlainTextEdit selects 20000";
+    EXPECT_EQ(dialog.Text(SetupField::txtSim), PassSettings.Simbols);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, MultiLineFieldDifferential,
     testing::Combine(testing::ValuesIn(kTexts), testing::ValuesIn(kRows)), [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;

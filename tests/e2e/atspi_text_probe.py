@@ -2,7 +2,8 @@
 
   atspi_text_probe.py APP_NAME fields       prints each text field: name, caret and text
   atspi_text_probe.py APP_NAME events SECS  prints "ready", then for SECS seconds each text
-                                            event of a text field: insert, delete, caret moves
+                                            event of a text field: insert, delete, caret moves,
+                                            selection changes
 Runs under the system's Python, where the GObject bindings of AT-SPI live."""
 
 import json
@@ -56,7 +57,7 @@ def events(seconds):
 
     listener = Atspi.EventListener.new(on_event)
     for kind in ("object:text-changed:insert", "object:text-changed:delete",
-                 "object:text-caret-moved"):
+                 "object:text-caret-moved", "object:text-selection-changed"):
         listener.register(kind)
     print("ready", flush=True)
     GLib.timeout_add(int(seconds * 1000), lambda: Atspi.event_quit() or False)

@@ -1,5 +1,6 @@
 """Both set fields read over a private accessibility bus, as a screen reader reads them: their
-names, texts and carets, and the events of what is typed and removed in the excluded set."""
+names, texts and carets, and the events of what is typed, removed and selected in the excluded
+set."""
 
 import json
 import os
@@ -53,15 +54,16 @@ def main(program):
         s.click(dialog, *ISKL)
         s.key("End")
         s.type("q")
-        s.key("BackSpace", "Home")
+        s.key("BackSpace", "Home", "shift+End")
         out, err = listener.communicate(timeout=60)
         events = [json.loads(line) for line in out.split("\n") if line.startswith("{")]
         mine = [(e["type"], e["detail1"], e.get("text")) for e in events if e["name"] == ISKL_NAME]
         for wanted in [("object:text-changed:insert", 3, "q"), ("object:text-changed:delete", 3, "q"),
-                       ("object:text-caret-moved", 4, None), ("object:text-caret-moved", 0, None)]:
+                       ("object:text-caret-moved", 4, None), ("object:text-caret-moved", 0, None),
+                       ("object:text-selection-changed", 0, None)]:
             check(any(m[0] == wanted[0] and m[1] == wanted[1] and (wanted[2] is None or m[2] == wanted[2])
                       for m in mine), "no %r among txtIskl's events %r (%s)" % (wanted, mine, err[-500:]))
-        check(fields(s)[ISKL_NAME]["caret"] == 0, "the caret after Home")
+        check(fields(s)[ISKL_NAME]["caret"] == 3, "the caret after Shift+End")
 
         s.click(dialog, *layout.OK)
         wait_for("the dialog to close", lambda: s.window_gone(SETUP_TITLE))
