@@ -1,15 +1,11 @@
 #include "qt/CodePageGuard.h"
 
 #include "qt/LongLineEdit.h"
+#include "qt/SetTextEdit.h"
 #include "qt/Text.h"
 
 #include <QFontMetrics>
-#include <QPlainTextEdit>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QToolTip>
-
-#include <algorithm>
 
 namespace {
 
@@ -44,29 +40,9 @@ void SayRefused(QWidget* field, const QString& refused)
     QToolTip::showText(field->mapToGlobal(QPoint(0, -tipHeight - kCursorHeight)), note, field);
 }
 
-void Guard(QPlainTextEdit* edit, const platform::CodePage& codePage)
-{
-    QTextDocument* document = edit->document();
-    QObject::connect(document, &QTextDocument::contentsChange, edit,
-        [edit, document, &codePage](int position, int, int added) {
-            if (added <= 0)
-                return;
-            QTextCursor range(document);
-            range.setPosition(position);
-            range.setPosition(std::min(position + added, document->characterCount() - 1),
-                QTextCursor::KeepAnchor);
-            QString refused;
-            const QString kept = Encodable(range.selectedText(), codePage, refused);
-            if (refused.isEmpty())
-                return;
-            // Replacing the range raises this notification again, with nothing left to refuse.
-            range.insertText(kept);
-            SayRefused(edit, refused);
-        });
-}
-
-// Only the inserted text is checked: the box may hold a set of any length.
-void Guard(LongLineEdit* edit, const platform::CodePage& codePage)
+// Both fields check only what the user inserts, before it goes in: they may hold a set of any
+// length, and a repair after the change would be a step of its own to undo.
+template <typename Field> void Guard(Field* edit, const platform::CodePage& codePage)
 {
     edit->setInsertFilter([edit, &codePage](const QString& inserted) {
         QString refused;
@@ -81,7 +57,7 @@ void Guard(LongLineEdit* edit, const platform::CodePage& codePage)
 
 void RefuseUnencodable(QWidget* field, const platform::CodePage& codePage)
 {
-    if (auto* text = qobject_cast<QPlainTextEdit*>(field))
+    if (auto* text = qobject_cast<SetTextEdit*>(field))
         Guard(text, codePage);
     else if (auto* longLine = qobject_cast<LongLineEdit*>(field))
         Guard(longLine, codePage);

@@ -9,18 +9,24 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
+#include <functional>
 #include <vector>
 
 namespace {
 
-// A line break of the multi-line field is CR LF to the logic. The editor's document costs a few
-// microseconds per paragraph, seconds for the million lines of a 100 MB set; so lines go into
-// paragraphs of about kParagraph code units, separated inside by line separators, which the
-// layout breaks at just the same. Both separators read back as CR LF. A text that holds a line
-// separator of its own keeps one paragraph per line and its separators as they are, so that it
-// comes back unchanged.
+// A line break of the multi-line field is CR LF to the logic. Each line is a paragraph of the
+// editor's document, so that the field's lines are lines to the user (a triple click, Home and
+// End, Ctrl+Up and Down) and to a screen reader. A paragraph costs a few microseconds, seconds
+// for the million lines of a 100 MB set; so in a set larger than anyone types or pastes
+// (kGroupFrom code units or kManyLines lines), lines go into paragraphs of about kParagraph code
+// units, separated inside by line separators, which the layout breaks at just the same. Both
+// separators read back as CR LF. A text that holds a line separator of its own keeps one paragraph
+// per line and its separators as they are, so that it comes back unchanged.
+constexpr std::size_t kGroupFrom = std::size_t { 1 } << 20;
+constexpr std::size_t kManyLines = 100'000;
 constexpr std::size_t kParagraph = 4096;
 // A paragraph is laid out whole whenever any of it shows, which froze the dialog for seconds per
 // 10 MB of a set without line breaks; a longer line goes on in a new paragraph, marked as
@@ -35,77 +41,127 @@ bool HoldsLineSeparators(const std::u16string& text)
     return text.find(QChar::LineSeparator) != std::u16string::npos;
 }
 
-// The editor's form of text, and the numbers of the paragraphs that continue a line.
-QString ToEditor(const std::u16string& text, std::vector<int>& continuations)
+using GivenBreak = SetupDialog::GivenBreak;
+
+// CR LF, a lone LF and a lone CR each count as one.
+std::size_t LineBreaks(const std::u16string& text)
 {
-    const bool ownSeparators = HoldsLineSeparators(text);
-    QString s(static_cast<qsizetype>(text.size() + text.size() / kLongLine), Qt::Uninitialized);
-    QChar* const begin = s.data();
-    QChar* out = begin;
-    QChar* paragraph = begin;
-    QChar* line = begin;
-    int paragraphs = 0;
+    std::size_t breaks = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-            ++i;
-            const bool newParagraph
-                = ownSeparators || static_cast<std::size_t>(out - paragraph) >= kParagraph;
+        if (text[i] == u'\n'
+            || (text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n')))
+            ++breaks;
+    }
+    return breaks;
+}
+
+// The editor's form of text, handed to put in pieces of about kPiece code units, so that no
+// second whole copy of a set of 100 MB stands beside the document while it fills; and the
+// numbers of the paragraphs that continue a line, and the breaks other than CR LF.
+constexpr qsizetype kPiece = qsizetype { 1 } << 20;
+
+void ToEditor(const std::u16string& text, const std::function<void(const QString&)>& put,
+    std::vector<int>& continuations, std::vector<GivenBreak>& breaks)
+{
+    const bool linePerParagraph = HoldsLineSeparators(text)
+        || (text.size() <= kGroupFrom && LineBreaks(text) <= kManyLines);
+    // Room for a piece and the two units a step may add past its end.
+    QString buffer(kPiece + 2, Qt::Uninitialized);
+    QChar* const begin = buffer.data();
+    QChar* out = begin;
+    std::size_t given = 0; // code units of the pieces put before this one
+    const auto at = [&] { return given + static_cast<std::size_t>(out - begin); };
+    const auto flush = [&] {
+        // A view of the buffer: the document copies what it is given.
+        put(QString::fromRawData(begin, out - begin));
+        given += static_cast<std::size_t>(out - begin);
+        out = begin;
+    };
+    std::size_t paragraph = 0;
+    std::size_t line = 0;
+    int paragraphs = 0;
+    std::size_t lineBreaks = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // Never between the halves of a pair: each piece goes in as text of its own.
+        if (out - begin >= kPiece && !QChar::isLowSurrogate(text[i]))
+            flush();
+        const bool crlf = text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+        if (crlf || text[i] == u'\n' || text[i] == u'\r' || text[i] == QChar::ParagraphSeparator) {
+            // A break of another kind than CR LF goes in as one all the same, noted so that the
+            // set comes back as it came while the user has not changed it.
+            if (!crlf)
+                breaks.push_back({ lineBreaks, text[i] });
+            ++lineBreaks;
+            i += crlf ? 1 : 0;
+            const bool newParagraph = linePerParagraph || at() - paragraph >= kParagraph;
             if (newParagraph) {
-                paragraph = out + 1;
+                paragraph = at() + 1;
                 ++paragraphs;
             }
             *out++ = newParagraph ? QChar(u'\n') : QChar(QChar::LineSeparator);
-            line = out;
+            line = at();
             continue;
         }
-        if (text[i] == u'\n') {
-            paragraph = line = out + 1;
-            ++paragraphs;
-        } else if (static_cast<std::size_t>(out - line) >= kLongLine
-            && !QChar::isLowSurrogate(text[i])) {
+        if (at() - line >= kLongLine && !QChar::isLowSurrogate(text[i])) {
             *out++ = QChar(u'\n');
-            paragraph = line = out;
+            paragraph = line = at();
             continuations.push_back(++paragraphs);
         }
         *out++ = QChar(text[i]);
     }
-    s.truncate(out - begin);
-    return s;
+    flush();
 }
 
-std::u16string FromEditor(const QPlainTextEdit& edit, bool lineSeparatorsAreBreaks)
+// Fills the editor with text as setPlainText would, the caret at the start, nothing to undo.
+void FillEditor(QPlainTextEdit& edit, const std::u16string& text, std::vector<GivenBreak>& breaks)
+{
+    edit.setPlainText(QString());
+    QTextDocument& document = *edit.document();
+    document.setUndoRedoEnabled(false);
+    QTextCursor end(&document);
+    // One change to lay out, at the end of the block.
+    end.beginEditBlock();
+    std::vector<int> continuations;
+    breaks.clear();
+    ToEditor(
+        text, [&end](const QString& piece) { end.insertText(piece); }, continuations, breaks);
+    end.endEditBlock();
+    for (int number : continuations)
+        document.findBlockByNumber(number).setUserState(kContinuesLine);
+    document.setUndoRedoEnabled(true);
+    document.setModified(false);
+    edit.setTextCursor(QTextCursor(&document));
+}
+
+// The field's text for the logic: each line break is CR LF, or with given the break the set had
+// there (the document unchanged since it was filled).
+std::u16string FromEditor(
+    const QPlainTextEdit& edit, bool lineSeparatorsAreBreaks, const std::vector<GivenBreak>* given)
 {
     const QTextDocument& document = *edit.document();
     std::u16string text;
     text.reserve(static_cast<std::size_t>(document.characterCount()) * 33 / 32);
+    std::size_t lineBreaks = 0;
+    std::size_t next = 0;
+    const auto lineBreak = [&] {
+        if (given && next < given->size() && (*given)[next].lineBreak == lineBreaks)
+            text += (*given)[next++].c;
+        else
+            text += u"\r\n";
+        ++lineBreaks;
+    };
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block != document.begin() && block.userState() != kContinuesLine)
-            text += u"\r\n";
+            lineBreak();
         // The block's own text keeps no-break spaces, which toPlainText() would turn into blanks.
         for (QChar c : block.text()) {
             if (c == QChar::LineSeparator && lineSeparatorsAreBreaks)
-                text += u"\r\n";
+                lineBreak();
             else
                 text += c.unicode();
         }
     }
     return text;
-}
-
-// True when the editor gives text back unchanged: each line break is CR LF, and no character
-// stands that the editor would read as one.
-bool SurvivesTheEditor(std::u16string_view text)
-{
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n'))
-            return false;
-        if (c == u'\n' && (i == 0 || text[i - 1] != u'\r'))
-            return false;
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            return false;
-    }
-    return true;
 }
 
 // A correction made while the user edits the field: a "1" put in for an emptied or zero field
@@ -167,9 +223,8 @@ std::u16string SetupDialog::Text(SetupField field) const
 {
     QWidget* w = Field(field);
     if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
-        if (givenSim_ && !edit->document()->isModified())
-            return *givenSim_;
-        return FromEditor(*edit, lineSeparatorsAreBreaks_);
+        return FromEditor(*edit, lineSeparatorsAreBreaks_,
+            edit->document()->isModified() ? nullptr : &givenBreaks_);
     }
     if (auto* edit = qobject_cast<LongLineEdit*>(w))
         return ToU16(edit->text());
@@ -181,14 +236,7 @@ void SetupDialog::SetText(SetupField field, const std::u16string& text)
     QWidget* w = Field(field);
     if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         lineSeparatorsAreBreaks_ = !HoldsLineSeparators(text);
-        std::vector<int> continuations;
-        edit->setPlainText(ToEditor(text, continuations));
-        for (int number : continuations)
-            edit->document()->findBlockByNumber(number).setUserState(kContinuesLine);
-        edit->document()->setModified(false);
-        givenSim_.reset();
-        if (!SurvivesTheEditor(text))
-            givenSim_ = text;
+        FillEditor(*edit, text, givenBreaks_);
     } else if (auto* edit = qobject_cast<LongLineEdit*>(w))
         edit->setText(ToQString(text));
     else

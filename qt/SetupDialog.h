@@ -10,8 +10,8 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 class frmSetup;
 
@@ -22,6 +22,13 @@ class SetupDialog : public QDialog, public SetupView
     Q_OBJECT
 public:
     using SetInfo = std::function<void(const std::u16string&)>;
+    // A line break of the character set other than CR LF: which of its line breaks it is, and
+    // what it was.
+    struct GivenBreak
+    {
+        std::size_t lineBreak;
+        char16_t c;
+    };
 
     // Builds the dialog and runs its Load; the caller shows it.
     SetupDialog(const platform::LocaleNumbers& numbers, SetInfo setInfo,
@@ -52,8 +59,8 @@ private:
     // it was given holds some of its own.
     bool lineSeparatorsAreBreaks_ = true;
     std::unique_ptr<frmSetup> logic_;
-    // Simbols as the dialog was given it, kept only when the editor cannot give it back as it
-    // came (a lone LF or CR becomes a line break, CR LF to the logic): while the user has not
-    // edited the text, this is what the field holds.
-    std::optional<std::u16string> givenSim_;
+    // The line breaks of Simbols other than CR LF (a lone LF or CR), which the editor holds as
+    // any other, CR LF to the logic: while the user has not edited the text, the field gives
+    // them back as they came.
+    std::vector<GivenBreak> givenBreaks_;
 };

@@ -51,7 +51,11 @@ void frmSetup::XpB1_Click()
 {
     PassSettings.LenPass = ReadCount(SetupField::txtLenPass, PassSettings.LenPass);
     PassSettings.NPass = ReadCount(SetupField::txtNPass, PassSettings.NPass);
+    // Each stored set goes before its field is read: a set of 100 MB would otherwise stand three
+    // times at once, stored, in the field and read from it.
+    std::u16string().swap(PassSettings.Simbols);
     PassSettings.Simbols = view_.Text(SetupField::txtSim);
+    std::u16string().swap(PassSettings.Excluds);
     PassSettings.Excluds = view_.Text(SetupField::txtIskl);
     if (setInfo_)
         setInfo_(InfoLine(PassSettings.NPass, PassSettings.LenPass));

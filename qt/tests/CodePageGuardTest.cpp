@@ -3,10 +3,12 @@
 #include "qt/CodePageGuard.h"
 #include "platform/Cp1251.h"
 #include "qt/LongLineEdit.h"
+#include "qt/SetTextEdit.h"
 #include "qt/Text.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolTip>
@@ -44,9 +46,10 @@ protected:
     {
         const bool refused = GetParam().pasted != GetParam().kept;
         EXPECT_EQ(QToolTip::isVisible(), refused);
-        if (refused)
+        if (refused) {
             EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Windows-1251")))
                 << QToolTip::text().toStdString();
+        }
     }
 
     platform::Cp1251 codePage;
@@ -64,7 +67,7 @@ TEST_P(Guarded, LongLineFieldKeepsWhatTheFileCanHold)
 
 TEST_P(Guarded, MultiLineFieldKeepsWhatTheFileCanHold)
 {
-    QPlainTextEdit edit;
+    SetTextEdit edit;
     RefuseUnencodable(&edit, codePage);
     PasteBetween(edit);
     QString kept = GetParam().kept;
@@ -84,13 +87,57 @@ INSTANTIATE_TEST_SUITE_P(Pastes, Guarded,
 TEST(GuardedLines, APastedTextKeepsItsLineBreaks)
 {
     platform::Cp1251 codePage;
-    QPlainTextEdit edit;
+    SetTextEdit edit;
     edit.setPlainText(QStringLiteral("x"));
     RefuseUnencodable(&edit, codePage);
     edit.moveCursor(QTextCursor::End);
-    edit.insertPlainText(ToQString(u"a\n✓b\nc"));
+    QGuiApplication::clipboard()->setText(ToQString(u"a\n✓b\nc"));
+    edit.paste();
+    QGuiApplication::clipboard()->clear();
     EXPECT_EQ(edit.toPlainText(), QStringLiteral("xa\nb\nc"));
     EXPECT_EQ(edit.document()->blockCount(), 3);
+}
+
+// The refusal acts before the insert: one undo takes back just the paste, with the caret where
+// it was, and what was typed before stays; a refused key leaves nothing to undo.
+TEST(GuardedUndo, UndoTakesBackJustWhatWentIn)
+{
+    platform::Cp1251 codePage;
+    SetTextEdit edit;
+    RefuseUnencodable(&edit, codePage);
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    edit.setFocus();
+    QTest::keyClicks(&edit, QStringLiteral("ab"));
+    QGuiApplication::clipboard()->setText(ToQString(u"c✓d"));
+    edit.paste();
+    QGuiApplication::clipboard()->clear();
+    ASSERT_EQ(edit.toPlainText(), QStringLiteral("abcd"));
+    EXPECT_EQ(edit.textCursor().position(), 4);
+    QTest::sendKeyEvent(
+        QTest::KeyAction::Click, &edit, Qt::Key_unknown, ToQString(u"ω"), Qt::NoModifier);
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("abcd"));
+    edit.undo();
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("ab"));
+    EXPECT_EQ(edit.textCursor().position(), 2);
+    edit.redo();
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("abcd"));
+}
+
+// What an input method commits passes the same filter, in both fields.
+TEST(GuardedTyping, AnInputMethodsCommitIsFiltered)
+{
+    platform::Cp1251 codePage;
+    SetTextEdit multiLine;
+    LongLineEdit oneLine;
+    for (QWidget* field : { static_cast<QWidget*>(&multiLine), static_cast<QWidget*>(&oneLine) }) {
+        RefuseUnencodable(field, codePage);
+        QInputMethodEvent commit;
+        commit.setCommitString(ToQString(u"ж✓z"));
+        QApplication::sendEvent(field, &commit);
+    }
+    EXPECT_EQ(multiLine.toPlainText(), ToQString(u"жz"));
+    EXPECT_EQ(oneLine.text(), ToQString(u"жz"));
 }
 
 TEST(GuardedTyping, ARefusedKeyLeavesTheTextAsItWas)

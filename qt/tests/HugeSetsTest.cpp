@@ -83,6 +83,11 @@ INSTANTIATE_TEST_SUITE_P(Sets, HugeSimbolsTest,
         SimbolsCase { "LongAndEmptyLines",
             Repeat(u"x"s + std::u16string(5000, u'ж') + u"\r\n\r\n\r\n", 1'000'000) },
         SimbolsCase { "EndsWithABreakAndPairs", Repeat(u"\U0001F600a\r\n", 300'000) + u"\r\n" },
+        // Breaks of other kinds come back as they were, grouped as CR LF is.
+        SimbolsCase { "LoneLineFeedsAndCarriageReturns", Repeat(u"abcdefgh\nij\rk\r\n", 500'000) },
+        SimbolsCase { "LoneBreaksBetweenLongLines",
+            Repeat(
+                std::u16string(20'000, u'q') + u"\r" + std::u16string(17'000, u'w') + u"\n", 100) },
         // Separators of its own stay what they are, beside the breaks.
         SimbolsCase { "OwnLineSeparators", Repeat(u"ab\u2028c\r\n", 100'000) },
         // Lines far longer than a paragraph may be, pairs and no-break spaces across the cuts.

@@ -281,6 +281,20 @@ INSTANTIATE_TEST_SUITE_P(Sets, SimbolsRoundTripTest,
         // The editor makes a line break of a lone LF or CR; unedited, the set comes back whole.
         u"a\nb", u"a\rb\r\nc\n"));
 
+// Once the user edits the set, every line break is CR LF, as the editor shows them all alike.
+TEST_F(SetupDialogTest, AnEditedSetGivesEveryLineBreakAsCrLf)
+{
+    PassSettings.Simbols = u"a\nb\rc\r\nd";
+    auto dialog = Make();
+    ShowActive(*dialog);
+    auto* sim = dialog->Form().Get<QPlainTextEdit>(QStringLiteral("txtSim"));
+    sim->setFocus();
+    QTest::keyClick(sim, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(sim, Qt::Key_X);
+    PressOk(dialog->Form());
+    EXPECT_EQ(PassSettings.Simbols, u"a\r\nb\r\nc\r\ndx");
+}
+
 class MainWindowTest : public testing::Test
 {
 protected:
