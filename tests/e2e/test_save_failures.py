@@ -22,16 +22,17 @@ def russian(s):
     return {"LANG": "ru_RU.UTF-8", "LC_ALL": "ru_RU.UTF-8", "LANGUAGE": "ru", "LOCPATH": path}
 
 
-def dismiss(s, box, title):
+def dismiss(s, box, title, key="Return"):
     s.activate(box)
-    s.key("Return")
+    s.key(key)
     wait_for("the message to close", lambda: box not in
              [int(w) for w in s.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % title,
                                     check_ok=False).split()])
 
 
 def expect_save_failures(s, win, paths, words):
-    """Closes the main window and reads the save's message for each path, in order."""
+    """Closes the main window and reads the save's message for each path, in order, declining
+    each offer to try again (Esc: «Не сохранять»)."""
     s.close_window(win)
     for path in paths:
         box = s.find_window("Error")
@@ -39,7 +40,7 @@ def expect_save_failures(s, win, paths, words):
         check("Не удалось записать файл «%s»" % path in text, "message %r" % text)
         check(words in text, "the platform's words %r are not in %r" % (words, text))
         print("message: " + " ".join(text.split()))
-        dismiss(s, box, "Error")
+        dismiss(s, box, "Error", "Escape")
     s.wait_exit()
 
 

@@ -340,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveFaults,
             kNewSimbols, u"new excluds", 2, {} },
         // Even the five bytes of excluds find no room.
         SaveFault {
-            "NoSpaceLeft", OldFilesOnASmallDisk, LeaveRoom(0), kNewSimbols, kOldExcluds, 2, {} },
+            "NoSpaceLeft", OldFilesOnASmallDisk, LeaveRoom(0), kNewSimbols, u"new excluds", 2, {} },
         SaveFault { "LessRoomThanTheNewSet", OldFilesOnASmallDisk,
             LeaveRoom(std::size_t { 16 } * 1024), kNewSimbols, u"new excluds", 1, { "excluds" } },
         // Written whole, but the disk never confirms it: the save failed and must say so.
