@@ -366,4 +366,68 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveFaults,
             { "simbols" } }),
     [](const testing::TestParamInfo<SaveFault>& info) { return std::string(info.param.name); });
 
+// --- A failed save at the user's close, tried again once the user has mended the cause -----
+
+struct RetryFault
+{
+    const char* name;
+    // Makes the writes fail; returns how.
+    std::function<std::string(FileFaults&)> fault;
+    // What the user does before choosing «Повторить».
+    std::function<void(FileFaults&)> mend;
+};
+
+class RetryFaults : public FileFaults, public testing::WithParamInterface<RetryFault>
+{ };
+
+TEST_P(RetryFaults, TheSetIsSavedOnceTheUserHasMendedTheCause)
+{
+    const RetryFault& c = GetParam();
+    OldFilesOnASmallDisk(*this);
+    form.Form_Load();
+    const std::string method = c.fault(*this);
+    Report(method);
+    PassSettings.Simbols = kNewSimbols;
+    PassSettings.Excluds = u"new excluds";
+    // The first offer comes while the cause stands: the user tries again at once, which fails
+    // again; then the user mends it and tries once more.
+    messages.retries = { true, true };
+    messages.onShow = [this, &c](const RecordingMessages::Shown&) {
+        if (messages.asked.size() == 2)
+            c.mend(*this);
+    };
+
+    form.Form_Unload(true);
+
+    ASSERT_EQ(messages.asked.size(), 2u);
+    for (const auto& asked : messages.asked)
+        std::printf("[ offer    ] \"%s\"\n", Utf8(asked.text).c_str());
+    EXPECT_TRUE(messages.shown.empty());
+    Lift();
+    ExpectWhole({}, Snapshot(data),
+        { { "simbols", Saved(kNewSimbols) }, { "excluds", Saved(u"new excluds") } });
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RetryFaults,
+    testing::Values(RetryFault { "NoSpaceLeft", LeaveRoom(0),
+                        [](FileFaults& f) {
+                            f.smallDisk->LiftLimit();
+                            QFile::remove(f.disk + "/filler");
+                        } },
+        RetryFault { "ReadOnlyDirectory",
+            [](FileFaults& f) -> std::string {
+                f.Chmod(".", 0555);
+                if (f.EnforcePermissionBits())
+                    return "real EACCES (chmod 555 on the directory)";
+                f.files.failWrite = { u"simbols", u"excluds" };
+                return "injected write failure (root may not lower its capabilities)";
+            },
+            [](FileFaults& f) {
+                f.files.failWrite.clear();
+                for (auto it = f.undo.rbegin(); it != f.undo.rend(); ++it)
+                    (*it)();
+                f.undo.clear();
+            } }),
+    [](const testing::TestParamInfo<RetryFault>& info) { return std::string(info.param.name); });
+
 } // namespace
