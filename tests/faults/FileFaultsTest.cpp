@@ -318,6 +318,15 @@ std::function<std::string(FileFaults&)> LeaveRoom(std::size_t room)
 
 const std::u16string kNewSimbols = SampleSet(40'000, 1);
 
+std::string ReadOnlyDirectory(FileFaults& f)
+{
+    f.Chmod(".", 0555);
+    if (f.EnforcePermissionBits())
+        return "real EACCES (chmod 555 on the directory)";
+    f.files.failWrite = { u"simbols", u"excluds" };
+    return "injected write failure (root may not lower its capabilities)";
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, SaveFaults,
     testing::Values(
         // A directory is no file to load, silently; but it cannot be replaced by one either.
@@ -329,15 +338,8 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveFaults,
             },
             [](FileFaults&) { return std::string("real directory"); }, u"", u"new excluds", 1,
             { "excluds" } },
-        SaveFault { "ReadOnlyDirectory", OldFiles,
-            [](FileFaults& f) -> std::string {
-                f.Chmod(".", 0555);
-                if (f.EnforcePermissionBits())
-                    return "real EACCES (chmod 555 on the directory)";
-                f.files.failWrite = { u"simbols", u"excluds" };
-                return "injected write failure (root may not lower its capabilities)";
-            },
-            kNewSimbols, u"new excluds", 2, {} },
+        SaveFault {
+            "ReadOnlyDirectory", OldFiles, ReadOnlyDirectory, kNewSimbols, u"new excluds", 2, {} },
         // Even the five bytes of excluds find no room.
         SaveFault {
             "NoSpaceLeft", OldFilesOnASmallDisk, LeaveRoom(0), kNewSimbols, u"new excluds", 2, {} },
@@ -414,14 +416,7 @@ INSTANTIATE_TEST_SUITE_P(Files, RetryFaults,
                             f.smallDisk->LiftLimit();
                             QFile::remove(f.disk + "/filler");
                         } },
-        RetryFault { "ReadOnlyDirectory",
-            [](FileFaults& f) -> std::string {
-                f.Chmod(".", 0555);
-                if (f.EnforcePermissionBits())
-                    return "real EACCES (chmod 555 on the directory)";
-                f.files.failWrite = { u"simbols", u"excluds" };
-                return "injected write failure (root may not lower its capabilities)";
-            },
+        RetryFault { "ReadOnlyDirectory", ReadOnlyDirectory,
             [](FileFaults& f) {
                 f.files.failWrite.clear();
                 for (auto it = f.undo.rbegin(); it != f.undo.rend(); ++it)
