@@ -7,10 +7,9 @@ import os
 import signal
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Session, check, fail, find_other_window, message_text, wait_for  # noqa: E402
+from harness import Session, check, fail, message_text  # noqa: E402
 from test_desktop import SIMBOLS, set_in_dialog  # noqa: E402
 from test_save_failures import dismiss  # noqa: E402
 import layout  # noqa: E402

@@ -9,9 +9,10 @@ import re
 import shutil
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import MAIN_TITLE, Session, check, wait_for  # noqa: E402
+from harness import MAIN_TITLE, Session, check, fail, wait_for  # noqa: E402
 from test_desktop import SIMBOLS, set_in_dialog  # noqa: E402
 import layout  # noqa: E402
 
@@ -24,14 +25,26 @@ def read(path):
         return f.read()
 
 
+def account_tool(*args):
+    """useradd and its kin, tried again while another program holds the password files' lock."""
+    for _ in range(20):
+        result = subprocess.run(list(args), capture_output=True, text=True)
+        if result.returncode == 0:
+            return
+        if "lock" not in result.stderr:
+            break
+        time.sleep(0.5)
+    fail("%s failed: %s" % (" ".join(args), result.stderr))
+
+
 class User:
     """An ordinary user of the test's own, with a home under the session's folder."""
 
     def __init__(self, s, role, group):
         self.name = "pg%s%d" % (role, os.getpid() % 100000)
         self.home = os.path.join(s.work, self.name)
-        subprocess.run(["useradd", "--no-create-home", "--home-dir", self.home, "--shell",
-                        "/bin/sh", "--groups", group, "--no-user-group", self.name], check=True)
+        account_tool("useradd", "--no-create-home", "--home-dir", self.home, "--shell", "/bin/sh",
+                     "--groups", group, "--no-user-group", self.name)
         self.uid = int(subprocess.run(["id", "-u", self.name], check=True, capture_output=True,
                                       text=True).stdout)
         self.gid = int(subprocess.run(["id", "-g", self.name], check=True, capture_output=True,
@@ -65,7 +78,7 @@ class User:
 @contextlib.contextmanager
 def two_users(s):
     group = "pgshare%d" % (os.getpid() % 100000)
-    subprocess.run(["groupadd", group], check=True)
+    account_tool("groupadd", group)
     users = []
     try:
         users.append(User(s, "victim", group))
