@@ -27,8 +27,8 @@ void ReportFailure(std::u16string_view what, const std::u16string& path,
 constexpr std::u16string_view kWriteFailure = u"Не удалось записать файл";
 // What the user may do about a failed write before the program ends without it.
 constexpr std::u16string_view kRetryAdvice
-    = u"\n\nИзменения этого набора будут потеряны. Освободите место на диске или верните права "
-      u"на запись и нажмите «Повторить».";
+    = u"\n\nИсправьте причину (например, освободите место на диске или верните права на запись) "
+      u"и нажмите «Повторить». Если нажать «Не сохранять», изменения этого набора будут потеряны.";
 
 void ReportReadFailure(
     const std::u16string& path, const std::u16string& error, FileServices& services)
