@@ -12,7 +12,6 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <utility>
@@ -162,11 +161,37 @@ std::optional<QByteArray> LinkText(const Entry& entry)
     return text;
 }
 
-// Opens what path names with flags, following a link at its last part only as MayFollow allows.
-// status is what was opened; message says why nothing was.
+// What stands at the end of the links at path's last part, each one followed only as MayFollow
+// allows in its own folder (a link may lead into a folder that others write). A broken link ends
+// in an error, so that a save never makes a file where a link merely points.
+Entry ResolveEntry(QByteArray path)
+{
+    // As many links as the kernel follows in one path.
+    constexpr int kMostLinks = 40;
+    for (int links = 0;; ++links) {
+        Entry entry = OpenEntry(path);
+        if (entry.error == 0 && !entry.at.Valid() && links > 0) {
+            entry.error = ENOENT;
+            entry.message = qt_error_string(ENOENT);
+        }
+        if (entry.error != 0 || !entry.IsLink())
+            return entry;
+        const std::optional<QByteArray> text = LinkText(entry);
+        if (!text || links == kMostLinks) {
+            entry.error = text ? ELOOP : ENAMETOOLONG;
+            entry.message = qt_error_string(entry.error);
+            return entry;
+        }
+        // A relative target is taken from the link's folder, as the kernel takes it.
+        path = text->startsWith('/') ? *text : path.left(path.lastIndexOf('/') + 1) + *text;
+    }
+}
+
+// Opens what path names with flags, following links as ResolveEntry does. status is what was
+// opened; message says why nothing was.
 Fd OpenFollowing(const QByteArray& path, int flags, struct stat& status, QString& message)
 {
-    const Entry entry = OpenEntry(path);
+    const Entry entry = ResolveEntry(path);
     if (entry.error != 0) {
         message = entry.message;
         return Fd();
@@ -175,20 +200,8 @@ Fd OpenFollowing(const QByteArray& path, int flags, struct stat& status, QString
         message = qt_error_string(ENOENT);
         return Fd();
     }
-    Fd file;
-    if (entry.IsLink()) {
-        const std::optional<QByteArray> target = LinkText(entry);
-        if (!target) {
-            message = qt_error_string(ENAMETOOLONG);
-            return Fd();
-        }
-        // A relative target is taken from the link's folder, as the kernel takes it.
-        file = Fd(openat(entry.folder.Get(), target->constData(), flags | O_CLOEXEC));
-    } else {
-        // A link put here since the check makes this fail rather than be followed.
-        file = Fd(
-            openat(entry.folder.Get(), entry.name.constData(), flags | O_NOFOLLOW | O_CLOEXEC));
-    }
+    // A link put here since the check makes this fail rather than be followed.
+    Fd file(openat(entry.folder.Get(), entry.name.constData(), flags | O_NOFOLLOW | O_CLOEXEC));
     if (!file.Valid() || fstat(file.Get(), &status) != 0) {
         message = qt_error_string(errno);
         return Fd();
@@ -237,28 +250,7 @@ struct SaveTarget
 // directory, a device, a FIFO, a socket, a broken link) is left alone.
 SaveTarget FindSaveTarget(const QByteArray& path)
 {
-    SaveTarget target { OpenEntry(path), std::nullopt, {} };
-    if (target.entry.error == 0 && target.entry.IsLink()) {
-        const std::optional<QByteArray> text = LinkText(target.entry);
-        if (!text) {
-            target.error = qt_error_string(ENAMETOOLONG);
-            return target;
-        }
-        const int slash = path.lastIndexOf('/');
-        const QByteArray full = text->startsWith('/') ? *text : path.left(slash + 1) + *text;
-        char* resolved = realpath(full.constData(), nullptr);
-        if (!resolved) {
-            target.error = qt_error_string(errno);
-            return target;
-        }
-        target.entry = OpenEntry(QByteArray(resolved));
-        std::free(resolved);
-        // A resolved path holds no link; one there now was put in since.
-        if (target.entry.error == 0 && target.entry.IsLink()) {
-            target.error = qt_error_string(ELOOP);
-            return target;
-        }
-    }
+    SaveTarget target { ResolveEntry(path), std::nullopt, {} };
     if (target.entry.error != 0)
         target.error = target.entry.message;
     else if (!target.entry.at.Valid())

@@ -170,6 +170,24 @@ TEST_F(SharedFolder, TheFolderOwnersLinkIsFollowed)
     EXPECT_EQ(QtFiles::DataDirectoryFor(folder), folder);
 }
 
+// The user's own link may lead into a shared folder: the link planted there is still refused.
+TEST_F(SharedFolder, AForeignLinkFurtherDownAChainIsRefusedToo)
+{
+    Plant("simbols", victim + "/.profile", kOtherUser);
+    FolderMode(01777);
+    const QString own = root.filePath("own");
+    ASSERT_TRUE(QDir().mkpath(own));
+    ASSERT_TRUE(QFile::link(folder + "/simbols", own + "/simbols"));
+    const std::u16string path = ToU16(own + "/simbols");
+
+    EXPECT_FALSE(files.IsOrdinaryFile(path));
+    std::u16string error;
+    EXPECT_EQ(files.OpenRead(path, error), nullptr);
+    EXPECT_FALSE(files.WriteAll(path, "set\r\n", error));
+    EXPECT_EQ(Get(victim + "/.profile"), "export PATH\n");
+    EXPECT_TRUE(QFileInfo(own + "/simbols").isSymLink());
+}
+
 // The per-user rules of a folder the program cannot write: the other set is still read beside
 // the program, both are written to the user's folder.
 TEST_F(SharedFolder, AFolderWithAForeignLinkIsOneTheProgramCannotWrite)
