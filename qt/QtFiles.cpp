@@ -106,6 +106,7 @@ struct Entry
     struct stat status = {};
     int error = 0; // of opening the folder or the name; a missing name is no error
     QString message; // what stops the program from using the name, for the user
+    bool foreignLink = false; // a link at name that MayFollow refuses
 
     bool IsLink() const { return at.Valid() && S_ISLNK(status.st_mode); }
 };
@@ -143,6 +144,7 @@ Entry OpenEntry(const QByteArray& path)
         entry.error = errno;
         entry.message = qt_error_string(entry.error);
     } else if (entry.IsLink() && !MayFollow(entry.status, entry.folderStatus)) {
+        entry.foreignLink = true;
         entry.error = EACCES;
         entry.message = ForeignLinkError();
     }
@@ -344,13 +346,13 @@ QString ConfigDirectory()
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }
 
-// A link at either set's name in the program's folder that MayFollow refuses: the folder is then
-// treated as one the program cannot write.
+// A link at either set's name in the program's folder, or further down its chain, that MayFollow
+// refuses: the folder is then treated as one the program cannot write.
 bool HoldsForeignLink(const QString& programDir)
 {
     for (const char* name : { "simbols", "excluds" }) {
-        const Entry entry = OpenEntry(QFile::encodeName(programDir + '/' + QLatin1String(name)));
-        if (entry.IsLink() && entry.error != 0)
+        const Entry entry = ResolveEntry(QFile::encodeName(programDir + '/' + QLatin1String(name)));
+        if (entry.foreignLink)
             return true;
     }
     return false;

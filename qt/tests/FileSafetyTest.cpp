@@ -186,6 +186,7 @@ TEST_F(SharedFolder, AForeignLinkFurtherDownAChainIsRefusedToo)
     EXPECT_FALSE(files.WriteAll(path, "set\r\n", error));
     EXPECT_EQ(Get(victim + "/.profile"), "export PATH\n");
     EXPECT_TRUE(QFileInfo(own + "/simbols").isSymLink());
+    EXPECT_NE(QtFiles::DataDirectoryFor(own), own);
 }
 
 // The per-user rules of a folder the program cannot write: the other set is still read beside
