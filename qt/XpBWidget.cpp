@@ -325,6 +325,12 @@ void XpBWidget::mousePressEvent(QMouseEvent* e)
 
 void XpBWidget::mouseMoveEvent(QMouseEvent* e)
 {
+    // Qt's implicit grab keeps sending the moves of a held button after the pointer has left.
+    // Once the button has seen it leave (and given up its capture), those moves belong to the
+    // window under the pointer: handed to the button, each one would count as a new entry and
+    // the next as a leave, flipping the face at every move.
+    if (!button_.Fields().IsOver && ButtonAt(e->globalPosition().toPoint()) != this)
+        return;
     MouseNotification(e, ButtonMask(e->buttons()), &XpB::MouseMove);
 }
 
