@@ -25,6 +25,12 @@ public:
     // The buffer as an image (Format_RGB32, its device pixel ratio set); valid until the next
     // Resize.
     const QImage& Image() const { return image_; }
+    // The same buffer at ratio 1, for painting pixel for pixel in device coordinates.
+    QImage DeviceImage() const
+    {
+        return QImage(reinterpret_cast<const uchar*>(Bits()), Width(), Height(),
+            qsizetype { Width() } * 4, QImage::Format_RGB32);
+    }
     qreal DevicePixelRatio() const { return dpr_; }
 
     void SetFont(const QFont& font) { font_ = font; }

@@ -3,6 +3,7 @@
 #include "platform/ColorValue.h"
 #include "qt/DetectableAutoRepeat.h"
 #include "qt/DevicePixelReader.h"
+#include "qt/DevicePixels.h"
 #include "qt/Fonts.h"
 #include "qt/Text.h"
 #include "qt/XpBAccessible.h"
@@ -117,14 +118,16 @@ std::u16string XpBWidget::DisplayName() const
     return ToU16(objectName());
 }
 
+// The surface covers the widget's own device pixels, which at a fractional ratio depend on
+// where the widget stands in its window.
 float XpBWidget::ScaleWidth() const
 {
-    return static_cast<float>(width() * Ratio());
+    return static_cast<float>(DeviceRect(*this).width());
 }
 
 float XpBWidget::ScaleHeight() const
 {
-    return static_cast<float>(height() * Ratio());
+    return static_cast<float>(DeviceRect(*this).height());
 }
 
 void XpBWidget::SetOuterWidthTwips(std::int32_t twips)
@@ -205,8 +208,9 @@ platform::Surface& XpBWidget::Picture1()
 void XpBWidget::SyncSurfaces()
 {
     const qreal ratio = Ratio();
-    const int w = RoundEven(width() * ratio);
-    const int h = RoundEven(height() * ratio);
+    const QSize device = DeviceRect(*this).size();
+    const int w = device.width();
+    const int h = device.height();
     if (surface_.Width() == w && surface_.Height() == h
         && surface_.Image().devicePixelRatio() == ratio)
         return;
@@ -364,8 +368,15 @@ void XpBWidget::resizeEvent(QResizeEvent* e)
 void XpBWidget::paintEvent(QPaintEvent*)
 {
     SyncSurfaces();
+    // The widget or one of its parents moved to where its device pixels are more or fewer:
+    // measure again before showing.
+    const XpBFields& fields = button_.Fields();
+    if (fields.ScaleW != surface_.Width() || fields.ScaleH != surface_.Height())
+        button_.Resize();
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), surface_.Image());
+    // Pixel for pixel at a whole device pixel: never resampled, so no row is lost or doubled.
+    PaintInDevicePixels(painter);
+    painter.drawImage(QPoint(0, 0), surface_.DeviceImage());
 }
 
 void XpBWidget::ClickSignal::Click()
