@@ -75,7 +75,7 @@ void XpBWidget::ReadProperties(platform::PropertyBag& bag)
 {
     // The button measures the size it has now; only later changes are resizes.
     deliveredSize_ = size();
-    DevicePixelReader devicePixels(bag, Ratio());
+    DevicePixelReader devicePixels(bag, Scale());
     button_.ReadProperties(devicePixels);
 }
 
@@ -118,16 +118,21 @@ std::u16string XpBWidget::DisplayName() const
     return ToU16(objectName());
 }
 
+qreal XpBWidget::Scale() const
+{
+    return Ratio() / LinePixels(Ratio());
+}
+
 // The surface covers the widget's own device pixels, which at a fractional ratio depend on
 // where the widget stands in its window.
 float XpBWidget::ScaleWidth() const
 {
-    return static_cast<float>(DeviceRect(*this).width());
+    return static_cast<float>(DeviceRect(*this).width() / LinePixels(Ratio()));
 }
 
 float XpBWidget::ScaleHeight() const
 {
-    return static_cast<float>(DeviceRect(*this).height());
+    return static_cast<float>(DeviceRect(*this).height() / LinePixels(Ratio()));
 }
 
 void XpBWidget::SetOuterWidthTwips(std::int32_t twips)
@@ -150,12 +155,12 @@ void XpBWidget::ResizeTo(int width, int height)
 
 float XpBWidget::HiMetricToPixelsX(float hiMetric) const
 {
-    return hiMetric * static_cast<float>(logicalDpiX() * Ratio()) / 2540.0f;
+    return hiMetric * static_cast<float>(logicalDpiX() * Scale()) / 2540.0f;
 }
 
 float XpBWidget::HiMetricToPixelsY(float hiMetric) const
 {
-    return hiMetric * static_cast<float>(logicalDpiY() * Ratio()) / 2540.0f;
+    return hiMetric * static_cast<float>(logicalDpiY() * Scale()) / 2540.0f;
 }
 
 platform::Point XpBWidget::CursorPos() const
@@ -211,7 +216,7 @@ void XpBWidget::SyncSurfaces()
     const QSize device = DeviceRect(*this).size();
     const int w = device.width();
     const int h = device.height();
-    if (surface_.Width() == w && surface_.Height() == h
+    if (surface_.BufferWidth() == w && surface_.BufferHeight() == h
         && surface_.Image().devicePixelRatio() == ratio)
         return;
     surface_.Resize(w, h, ratio);
@@ -315,8 +320,8 @@ void XpBWidget::MouseNotification(QMouseEvent* e, std::int16_t button,
 {
     std::int16_t shift = ShiftMask(e->modifiers());
     // In the surface's own pixels, as the button measures itself.
-    float x = static_cast<float>(e->position().x() * Ratio());
-    float y = static_cast<float>(e->position().y() * Ratio());
+    float x = static_cast<float>(e->position().x() * Scale());
+    float y = static_cast<float>(e->position().y() * Scale());
     (button_.*handler)(button, shift, x, y);
 }
 
@@ -351,7 +356,7 @@ void XpBWidget::leaveEvent(QEvent* e)
     if (button_.Fields().IsOver) {
         std::int16_t button = ButtonMask(QApplication::mouseButtons());
         std::int16_t shift = ShiftMask(QApplication::keyboardModifiers());
-        const QPointF local = mapFromGlobal(QPointF(QCursor::pos())) * Ratio();
+        const QPointF local = mapFromGlobal(QPointF(QCursor::pos())) * Scale();
         float x = static_cast<float>(local.x());
         float y = static_cast<float>(local.y());
         button_.MouseMove(button, shift, x, y);

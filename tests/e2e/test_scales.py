@@ -15,8 +15,6 @@ import layout  # noqa: E402
 BLACK = (0, 0, 0)
 PALE_YELLOW = (255, 255, 192)
 RATIOS = [1.25, 1.5, 2.0]
-# The ratios whose buttons draw a design pixel of a line as whole device pixels.
-BUTTON_RATIOS = [1.25, 1.5]
 
 
 def device_span(start, length, ratio):
@@ -104,8 +102,7 @@ def main(program, out_dir):
             main_image = shoot(s, win, os.path.join(out_dir, "main-%gx.png" % ratio),
                                lambda im: im.pixel(x1 - 5, (y0 + y1) // 2) == PALE_YELLOW)
             for name, rect in layout.MAIN_BUTTONS.items():
-                if ratio in BUTTON_RATIOS:
-                    check_button_edges(main_image, name, rect, ratio, failures)
+                check_button_edges(main_image, name, rect, ratio, failures)
             check_strip(main_image, ratio, failures)
 
             sx, sy = layout.SETUP
@@ -114,8 +111,7 @@ def main(program, out_dir):
             ok = device_rect(layout.OK_BUTTON, ratio)
             setup_image = shoot(s, dialog, os.path.join(out_dir, "setup-%gx.png" % ratio),
                                 lambda im: im.pixel(ok[2] - 1, (ok[1] + ok[3]) // 2) == BLACK)
-            if ratio in BUTTON_RATIOS:
-                check_button_edges(setup_image, "XpB1", layout.OK_BUTTON, ratio, failures)
+            check_button_edges(setup_image, "XpB1", layout.OK_BUTTON, ratio, failures)
             s.close_window(dialog)
             wait_for("the dialog to close", lambda: s.window_gone(SETUP_TITLE))
             s.close_window(win)
