@@ -161,7 +161,10 @@ QFont OutlineFont(const QFont& font)
 
 qreal EmboldenWidth(const QFont& outline)
 {
-    // In pixels of the font's size: a twelfth of the em, so the bold stems stand to the regular
-    // ones as the design-size strikes' do (measured: 1.6 at 11 pixels).
+    // In pixels of the font's size. Measured on Tahoma at 22 pixels (mean stem of a caption
+    // line): regular outline 2.95, Wine's bold outline 2.87, the regular stroked with an 18th of
+    // the em 4.82 (1.64 times), as the 11-pixel strikes stand (2.65 to 1.60: 1.66 times). A true
+    // bold of another face would not keep the strikes' widths: Liberation Sans Bold sets the
+    // line 10 % longer (stems 1.36 times), DejaVu Sans Bold 28 % (1.86 times).
     return QFontInfo(outline).pixelSize() / EmboldenDivisor;
 }

@@ -35,7 +35,7 @@ int WidestLetterSpace(const QFontMetrics& metrics, const QString& word);
 QFont OutlineFont(const QFont& font);
 
 // The pen width, in the font's pixels, that emboldens a regular outline into the bold look.
-inline constexpr qreal EmboldenDivisor = 12;
+inline constexpr qreal EmboldenDivisor = 18;
 qreal EmboldenWidth(const QFont& outline);
 
 void DrawStrikeText(QPainter& painter, const QFont& font, QPointF topLeft, const QString& text,

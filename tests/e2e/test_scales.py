@@ -1,12 +1,14 @@
 """Both windows at the device pixel ratios of common laptop and high-density screens
 (QT_SCALE_FACTOR 1.25, 1.5 and 2): every button keeps exactly one black right column and one
 black bottom row along its whole side (two at 2x, where a design pixel of a line is two device
-pixels), and the info strip's border encloses its fill on all four sides."""
+pixels), and the info strip's border encloses its fill on all four sides. At 2x the captions,
+labels and pictures are drawn at device resolution, bold visibly bold, frames' lines doubled."""
 
 import math
 import os
 import sys
 import time
+from collections import Counter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import SETUP_TITLE, Session, check, wait_for  # noqa: E402
@@ -86,6 +88,61 @@ def check_strip(image, ratio, failures):
             return
 
 
+def dense_blocks(image, box):
+    """How many of the 2 x 2 device pixel blocks in box (window pixels, scaled by 2) are not
+    of one colour: none where a 1x drawing is repeated, many where it is drawn at 2x."""
+    x0, y0, x1, y1 = (2 * v for v in box)
+    count = 0
+    for y in range(y0, y1, 2):
+        for x in range(x0, x1, 2):
+            if len({image.pixel(x, y), image.pixel(x + 1, y), image.pixel(x, y + 1),
+                    image.pixel(x + 1, y + 1)}) > 1:
+                count += 1
+    return count
+
+
+def stem_width(image, box):
+    """Mean length of the horizontal runs of ink in box (window pixels, scaled by 2): a pixel is
+    ink when it lies nearer the darkest colour there than the commonest one."""
+    x0, y0, x1, y1 = (2 * v for v in box)
+    pixels = [[image.pixel(x, y) for x in range(x0, x1)] for y in range(y0, y1)]
+    flat = [p for row in pixels for p in row]
+    background = Counter(flat).most_common(1)[0][0]
+    ink = min(flat, key=sum)
+    def is_ink(p):
+        return sum(abs(a - b) for a, b in zip(p, ink)) < sum(abs(a - b) for a, b in zip(p, background))
+    runs = total = 0
+    for row in pixels:
+        inside = False
+        for p in row:
+            on = is_ink(p)
+            runs += on and not inside
+            total += on
+            inside = on
+    return total / runs if runs else 0
+
+
+def check_2x_detail(main_image, setup_image, failures):
+    """At 2x: captions and pictures at device resolution, bold stems at least 1.35 times the
+    regular ones, and the frames' etched lines two device pixels each."""
+    for what, image, box, least in (
+            ("xpSetup's caption", main_image, (5, 36, 67, 47), 40),
+            ("xpSetup's picture", main_image, (24, 8, 46, 30), 40),
+            ("the dialog's Label1", setup_image, (10, 23, 140, 36), 40)):
+        found = dense_blocks(image, box)
+        if found < least:
+            failures.append("%s at 2x: %d blocks finer than a design pixel, expected %d or more"
+                            % (what, found, least))
+    bold = stem_width(main_image, (5, 36, 67, 47))
+    regular = stem_width(setup_image, (10, 23, 140, 36))
+    if bold < 1.35 * regular:
+        failures.append("bold stems at 2x are %.2f pixels against %.2f regular" % (bold, regular))
+    # fr3's left side at window column 3: two shadow columns, then two light ones.
+    column = [setup_image.pixel(x, 60) for x in range(6, 10)]
+    if column[0] != column[1] or column[2] != column[3] or column[0] == column[2]:
+        failures.append("fr3's etched line at 2x is %r" % column)
+
+
 def shoot(s, window, path, ready):
     wait_for("the window to paint", lambda: ready(s.screenshot(window, path)))
     time.sleep(0.3)
@@ -112,6 +169,8 @@ def main(program, out_dir):
             setup_image = shoot(s, dialog, os.path.join(out_dir, "setup-%gx.png" % ratio),
                                 lambda im: im.pixel(ok[2] - 1, (ok[1] + ok[3]) // 2) == BLACK)
             check_button_edges(setup_image, "XpB1", layout.OK_BUTTON, ratio, failures)
+            if ratio == 2.0:
+                check_2x_detail(main_image, setup_image, failures)
             s.close_window(dialog)
             wait_for("the dialog to close", lambda: s.window_gone(SETUP_TITLE))
             s.close_window(win)
