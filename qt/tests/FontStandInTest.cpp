@@ -46,8 +46,9 @@ TEST_F(StandIn, TahomaIsMissingAndItsStandInFitsEveryText)
     EXPECT_GE(texts.size(), 12u);
     EXPECT_LE(Overflow(standIn, texts), 0.0) << standIn.toStdString();
     // The stand-in of old runs past its boxes (the longer label by some 19 pixels).
-    if (installed.contains(QStringLiteral("DejaVu Sans")))
+    if (installed.contains(QStringLiteral("DejaVu Sans"))) {
         EXPECT_GT(Overflow(QStringLiteral("DejaVu Sans"), texts), 10.0);
+    }
 }
 
 // The windows as built: each label within its box, each button's caption and picture within
@@ -65,8 +66,9 @@ TEST_F(StandIn, BuiltWindowsKeepEveryTextInItsBox)
             QWidget* w = form->Control(QString::fromStdU16String(c.Name));
             ASSERT_NE(w, nullptr);
             const std::string name(c.Name.begin(), c.Name.end());
-            if (c.Kind == ControlKind::Label && c.Caption != u"info")
+            if (c.Kind == ControlKind::Label && c.Caption != u"info") {
                 EXPECT_LE(w->width(), FormBuilder::TwipsToPixels(c.Rect.Width, 96)) << name;
+            }
             if (auto* button = qobject_cast<XpBWidget*>(w)) {
                 const XpBFields& f = button->Button().Fields();
                 const auto inside = [&](const platform::Rect& r) {
