@@ -6,7 +6,7 @@ set -euo pipefail
 
 declare -A sets
 sets[run]="cmake make g++ pkg-config qt6-base-dev libgl-dev libsodium-dev libicu-dev libxcb-xkb-dev fonts-wine fonts-dejavu-core fonts-liberation2 qt6-translations-l10n"
-sets[test]="${sets[run]} googletest libgtest-dev libgmock-dev xvfb xauth xdotool xclip openbox x11-utils x11-apps imagemagick python3 python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-daemon dpkg-dev file appstream desktop-file-utils locales libc-l10n man-db"
+sets[test]="${sets[run]} googletest libgtest-dev libgmock-dev xvfb xauth xdotool xclip openbox x11-utils x11-apps imagemagick python3 python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-daemon dpkg-dev file appstream desktop-file-utils locales libc-l10n man-db qt6ct qt6-gtk-platformtheme"
 sets[bench]="${sets[test]} libbenchmark-dev hyperfine pwgen time libxcb1-dev libxcb-damage0-dev"
 sets[fuzz]="${sets[test]} clang libclang-rt-14-dev"
 # The format check needs the very version of .clang-format's dialect: Debian 12's clang-format 14.

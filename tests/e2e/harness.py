@@ -118,7 +118,8 @@ class Image:
 
 
 class Session:
-    def __init__(self, program, files=None, name="passgen"):
+    def __init__(self, program, files=None, name="passgen", screen="1024x768x24"):
+        self.screen = screen
         self.procs = []
         self.work = tempfile.mkdtemp(prefix="passgen-e2e-")
         self.program_dir = os.path.join(self.work, "program")
@@ -145,7 +146,7 @@ class Session:
 
     def _start_server(self):
         read_fd, write_fd = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-dpi", "96",
+        self._spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.screen, "-dpi", "96",
                      "-nolisten", "tcp", "-noreset"], pass_fds=(write_fd,),
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
