@@ -18,6 +18,8 @@
 namespace {
 
 constexpr const char* kSharedFromBin = "/../share/passgen";
+// A temporary file of a save this old is no save in progress, which holds it open unshared.
+constexpr ULONGLONG kStaleAfterSeconds = 10;
 
 std::wstring Native(const QString& path)
 {
@@ -168,6 +170,11 @@ bool FindSaveTarget(std::wstring& path, std::u16string& error)
     return true;
 }
 
+ULONGLONG Seconds(const FILETIME& time)
+{
+    return ((ULONGLONG(time.dwHighDateTime) << 32) | time.dwLowDateTime) / 10'000'000;
+}
+
 // An unused name beside the target, so that the move stays on one volume; the file is open.
 HANDLE CreateTemporaryBeside(const std::wstring& target, std::wstring& name)
 {
@@ -291,4 +298,29 @@ bool QtFiles::WriteAll(const std::u16string& path, std::string_view bytes, std::
         return false;
     }
     return true;
+}
+
+void QtFiles::RemoveStaleSaves(const std::u16string& path)
+{
+    std::wstring target = Native(path);
+    std::u16string error;
+    if (!FindSaveTarget(target, error))
+        return;
+    const std::size_t slash = target.find_last_of(L"\\/");
+    const std::wstring folder = slash == std::wstring::npos ? L"" : target.substr(0, slash + 1);
+    WIN32_FIND_DATAW item;
+    // The names CreateTemporaryBeside gives: <set>.<process>-<serial>.tmp
+    const HANDLE search = FindFirstFileW((target + L".*-*.tmp").c_str(), &item);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    do {
+        if (item.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)
+            || Seconds(now) - Seconds(item.ftLastWriteTime) < kStaleAfterSeconds)
+            continue;
+        // Fails while a save that still runs holds the file.
+        DeleteFileW((folder + item.cFileName).c_str());
+    } while (FindNextFileW(search, &item));
+    FindClose(search);
 }

@@ -23,7 +23,8 @@ SessionEnd::~SessionEnd() = default;
 
 void SessionEnd::Close()
 {
-    unload_(false);
+    // A quit that did not come through the window's own close: the session's end.
+    unload_(true);
     mainWindow_.close();
     QCoreApplication::quit();
 }
