@@ -243,9 +243,10 @@ TEST_F(DesignText, NoBoxCoversTheLineOfItsFrame)
                 QColor(shadow).name().toStdString())
                 << name << " at x " << x;
         for (QWidget* box : frame->findChildren<QWidget*>())
-            if (qobject_cast<QLineEdit*>(box) || qobject_cast<QPlainTextEdit*>(box))
+            if (qobject_cast<QLineEdit*>(box) || qobject_cast<QPlainTextEdit*>(box)) {
                 EXPECT_GT(box->y(), frame->LineTop() + 1)
                     << box->objectName().toStdString() << " covers " << name << "'s line";
+            }
     }
 }
 
