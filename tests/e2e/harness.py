@@ -145,7 +145,7 @@ class Session:
 
     def _start_server(self):
         read_fd, write_fd = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-dpi", "96",
+        self.server = self._spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-dpi", "96",
                      "-nolisten", "tcp", "-noreset"], pass_fds=(write_fd,),
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
@@ -254,12 +254,20 @@ class Session:
         left, top, _, _ = self.geometry(window)
         # One jump straight onto the target, even from another button that holds the pointer
         # capture: the program must hand the pointer over by itself.
-        self.run("xdotool", "mousemove", "--sync", str(left + x), str(top + y))
+        self.move_pointer(left + x, top + y)
         time.sleep(0.15)
         self.run("xdotool", "mousedown", "1")
         time.sleep(0.05)
         self.run("xdotool", "mouseup", "1")
         time.sleep(0.15)
+
+    def move_pointer(self, x, y):
+        """The pointer to (x, y) of the screen, once it is there. xdotool's --sync waits for a
+        motion, which never comes when the pointer is there already."""
+        out = self.run("xdotool", "getmouselocation")
+        if re.match(r"x:%d y:%d " % (x, y), out):
+            return
+        self.run("xdotool", "mousemove", "--sync", str(x), str(y))
 
     def activate(self, window):
         self.run("xdotool", "windowactivate", "--sync", str(window), check_ok=False)
