@@ -40,6 +40,16 @@ def fail(message):
     sys.exit(1)
 
 
+SKIP = 77  # the e2e tests' SKIP_RETURN_CODE
+
+
+def skip(reason):
+    """Ends a test that cannot run here (e.g. one that needs root), saying why; ctest counts it
+    as skipped, not passed."""
+    print("SKIP: " + reason, file=sys.stderr)
+    sys.exit(SKIP)
+
+
 def check(condition, message):
     if not condition:
         fail(message)
