@@ -155,9 +155,9 @@ class Session:
 
     def _start_server(self):
         read_fd, write_fd = os.pipe()
-        self.server = self._spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-dpi", "96",
-                     "-nolisten", "tcp", "-noreset"], pass_fds=(write_fd,),
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.server = self._spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
+                                   "-dpi", "96", "-nolisten", "tcp", "-noreset"], pass_fds=(write_fd,),
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         number = b""
         deadline = time.monotonic() + TIMEOUT
