@@ -49,7 +49,13 @@ def guard_and_special_files(program):
         scratch = os.path.join(s.work, "scratch")
         os.mkdir(scratch)
         device = os.path.join(scratch, "null")
-        os.mknod(device, 0o600 | stat.S_IFCHR, os.makedev(1, 3))
+        # A device node of the test's own; without the right to make one, a FIFO is the same
+        # kind of file for the save: there, but not a regular file.
+        try:
+            os.mknod(device, 0o600 | stat.S_IFCHR, os.makedev(1, 3))
+        except PermissionError:
+            os.mkfifo(device)
+        kind = stat.S_IFMT(os.stat(device).st_mode)
         simbols = os.path.join(s.program_dir, "simbols")
         excluds = os.path.join(s.program_dir, "excluds")
         os.symlink(device, simbols)
@@ -80,7 +86,7 @@ def guard_and_special_files(program):
 
         expect_save_failures(s, win, [simbols, excluds], "не обычный файл")
         check(os.path.islink(simbols) and os.readlink(simbols) == device, "the link was replaced")
-        check(stat.S_ISCHR(os.stat(device).st_mode), "the device node was replaced")
+        check(stat.S_IFMT(os.stat(device).st_mode) == kind, "the device node was replaced")
         check(stat.S_ISFIFO(os.lstat(excluds).st_mode), "the FIFO was replaced")
 
 
