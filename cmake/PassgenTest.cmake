@@ -58,9 +58,10 @@ function(passgen_test_run name executable)
   if(T_QT)
     list(APPEND labels qt)
     # Offscreen on Windows finds no fonts (it looks for them in Qt's own lib/fonts, which Qt no
-    # longer ships): the Windows tests use the real platform, under Wine on an X display.
+    # longer ships): the Windows tests use the real platform, under Wine on an X display, with
+    # the font engine the program chooses (qt/FontEngineWindows.cpp).
     if(WIN32)
-      list(PREPEND environment QT_QPA_PLATFORM=windows)
+      list(PREPEND environment QT_QPA_PLATFORM=windows:fontengine=freetype)
     else()
       list(PREPEND environment QT_QPA_PLATFORM=offscreen)
     endif()
