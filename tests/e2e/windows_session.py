@@ -15,9 +15,17 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import SETUP_TITLE, Session, check, wait_for  # noqa: E402
 import layout  # noqa: E402
 
-# Windows-1251 bytes with Cyrillic letters in them, and no line end yet: the save adds CR LF.
+# Windows-1251 bytes with Cyrillic letters in them, and no line end: a set saved unchanged is
+# left as it is, so the session adds to both sets, Cyrillic typed included. One Cyrillic capital
+# only: xdotool types a letter missing from the keyboard map on a spare key it remaps, and Wine
+# keeps the first capital it saw there, so every later Cyrillic letter would arrive as that one.
 SIMBOLS = b"ab\xc0\xe9"  # a b А й
-PASSWORD = "[abАй]{8}"
+SIMBOLS_TYPED = "xЖ"
+EXCLUDS_TYPED = "bЖ"
+PASSWORD = "[aАйx]{8}"
+# The fields' centres in the settings dialog: txtSim in fr2, txtIskl in fr4.
+SIM = (210, 120)
+ISKL = (3 + 7 + 200, 178 + 17 + 12)
 
 
 def replace_text(s, dialog, field, text):
@@ -33,6 +41,11 @@ def session(s, start):
     dialog = s.find_window(SETUP_TITLE)
     replace_text(s, dialog, layout.LEN_PASS, "8")
     replace_text(s, dialog, layout.N_PASS, "3")
+    s.click(dialog, *SIM)
+    s.key("ctrl+End")
+    s.type(SIMBOLS_TYPED)
+    s.click(dialog, *ISKL)
+    s.type(EXCLUDS_TYPED)
     s.click(dialog, *layout.OK)
     wait_for("the dialog to close", lambda: s.window_gone(SETUP_TITLE))
     s.click(win, *layout.GENERATE)
@@ -70,8 +83,9 @@ def linux(program):
 
 def main(folder, program=None):
     simbols, excluds = windows(folder)
-    check(simbols == SIMBOLS + b"\r\n", "simbols on Windows: %r" % simbols)
-    check(excluds == b"\r\n", "excluds on Windows: %r" % excluds)
+    check(simbols == SIMBOLS + SIMBOLS_TYPED.encode("cp1251") + b"\r\n",
+          "simbols on Windows: %r" % simbols)
+    check(excluds == EXCLUDS_TYPED.encode("cp1251") + b"\r\n", "excluds on Windows: %r" % excluds)
     if program:
         check(linux(program) == (simbols, excluds), "the Linux build saved other bytes")
     print("Windows session: passed%s" % (", the same files as on Linux" if program else ""))
