@@ -80,8 +80,8 @@ int main(int argc, char** argv)
     messages.SetParent(&window);
     FormBuilder::CentreOnScreen(window);
     window.show();
-    const SessionEnd sessionEnd(window, [&](bool withoutDisplay) {
-        if (withoutDisplay)
+    const SessionEnd sessionEnd(window, [&](bool unattended) {
+        if (unattended)
             messages.ToStandardError();
         window.Unload();
     });

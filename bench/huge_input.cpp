@@ -259,17 +259,21 @@ void BM_GenerateOneOn100MB(benchmark::State& state)
 }
 BENCHMARK(BM_GenerateOneOn100MB)->Unit(benchmark::kMillisecond);
 
-// Shutdown writing both huge sets back.
+// Shutdown writing both huge sets back, each changed in its last character (an unchanged set
+// is not written).
 void BM_UnloadHugeSets(benchmark::State& state)
 {
     if (!Sets().ready) {
         state.SkipWithError("cannot write the huge sets");
         return;
     }
+    const auto change = [](std::u16string& set) { set.back() = set.back() == u'0' ? u'1' : u'0'; };
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<Window>();
         window->form.Form_Load();
+        change(PassSettings.Simbols);
+        change(PassSettings.Excluds);
         state.ResumeTiming();
         window->form.Form_Unload();
     }

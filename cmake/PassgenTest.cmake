@@ -1,10 +1,39 @@
-# passgen_test(<name> SOURCES ... LIBS ... [QT] [LABELS ...] [ENVIRONMENT ...])
+# Each test ends within a few times its usual run, so that a hang fails in seconds instead of
+# holding a CI slot. By default a test gets the longest timeout of its labels that have one; a
+# test that takes longer names its own TIMEOUT (seconds, a few times its run in the test preset).
+# Slower builds scale every timeout by PASSGEN_TEST_TIMEOUT_SCALE (the sanitize preset sets it).
+set(PASSGEN_TEST_TIMEOUT_SCALE 1 CACHE STRING "Factor on every test's timeout, for slower builds")
+set(PASSGEN_TEST_TIMEOUT_unit 10)
+set(PASSGEN_TEST_TIMEOUT_fuzz 10)
+set(PASSGEN_TEST_TIMEOUT_qt 30)
+set(PASSGEN_TEST_TIMEOUT_faults 60)
+set(PASSGEN_TEST_TIMEOUT_e2e 60)
+set(PASSGEN_TEST_TIMEOUT_package 60)
+
+# passgen_test_timeout(<test> "<seconds or empty>" <label>...): sets the test's timeout.
+function(passgen_test_timeout test seconds)
+  if(NOT seconds)
+    set(seconds 0)
+    foreach(label IN LISTS ARGN)
+      if(DEFINED PASSGEN_TEST_TIMEOUT_${label} AND PASSGEN_TEST_TIMEOUT_${label} GREATER seconds)
+        set(seconds ${PASSGEN_TEST_TIMEOUT_${label}})
+      endif()
+    endforeach()
+  endif()
+  if(NOT seconds)
+    message(FATAL_ERROR "${test}: give it a TIMEOUT; none of its labels (${ARGN}) has one")
+  endif()
+  math(EXPR seconds "${seconds} * ${PASSGEN_TEST_TIMEOUT_SCALE}")
+  set_tests_properties(${test} PROPERTIES TIMEOUT ${seconds})
+endfunction()
+
+# passgen_test(<name> SOURCES ... LIBS ... [QT] [LABELS ...] [ENVIRONMENT ...] [TIMEOUT s])
 # One executable per test file, run by ctest. QT tests get a QApplication main and the
 # offscreen platform; plain tests link GoogleTest's own main.
 # Every test may use the fakes of passgen_test_support. GoogleMock is not linked: a test that
 # uses it lists GTest::gmock in its LIBS.
 function(passgen_test name)
-  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "QT" "TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} passgen_test_support GTest::gtest passgen_warnings)
   if(T_QT)
@@ -14,14 +43,15 @@ function(passgen_test name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
     set(qt)
   endif()
-  passgen_test_run(${name} ${name} ${qt} LABELS ${T_LABELS} ENVIRONMENT ${T_ENVIRONMENT})
+  passgen_test_run(${name} ${name} ${qt} LABELS ${T_LABELS} ENVIRONMENT ${T_ENVIRONMENT}
+    TIMEOUT ${T_TIMEOUT})
 endfunction()
 
-# passgen_test_run(<name> <executable> [QT] [LABELS ...] [ENVIRONMENT ...])
+# passgen_test_run(<name> <executable> [QT] [LABELS ...] [ENVIRONMENT ...] [TIMEOUT s])
 # A run of a test executable under ctest; called once more for the same executable it runs it in
 # another environment (e.g. another scale factor). ENVIRONMENT adds to the offscreen platform.
 function(passgen_test_run name executable)
-  cmake_parse_arguments(T "QT" "" "LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "QT" "TIMEOUT" "LABELS;ENVIRONMENT" ${ARGN})
   add_test(NAME ${name} COMMAND ${executable})
   set(labels ${T_LABELS})
   set(environment ${T_ENVIRONMENT})
@@ -31,7 +61,8 @@ function(passgen_test_run name executable)
   else()
     list(APPEND labels unit)
   endif()
-  set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT 300)
+  set_tests_properties(${name} PROPERTIES LABELS "${labels}")
+  passgen_test_timeout(${name} "${T_TIMEOUT}" ${labels})
   if(environment)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
   endif()

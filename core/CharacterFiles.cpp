@@ -9,14 +9,26 @@ namespace {
 
 constexpr std::u16string_view kErrorTitle = u"Error";
 
-// Says which file failed and how, in the platform's words.
-void ReportFailure(std::u16string_view what, const std::u16string& path,
-    const std::u16string& error, FileServices& services)
+// Which file failed and how, in the platform's words.
+std::u16string FailureText(
+    std::u16string_view what, const std::u16string& path, const std::u16string& error)
 {
     std::u16string text(what);
     text += u" «" + path + u"»:\n" + error;
-    services.messages.Information(text, std::u16string(kErrorTitle));
+    return text;
 }
+
+void ReportFailure(std::u16string_view what, const std::u16string& path,
+    const std::u16string& error, FileServices& services)
+{
+    services.messages.Information(FailureText(what, path, error), std::u16string(kErrorTitle));
+}
+
+constexpr std::u16string_view kWriteFailure = u"Не удалось записать файл";
+// What the user may do about a failed write before the program ends without it.
+constexpr std::u16string_view kRetryAdvice
+    = u"\n\nИсправьте причину (например, освободите место на диске или верните права на запись) "
+      u"и нажмите «Повторить». Если нажать «Не сохранять», изменения этого набора будут потеряны.";
 
 void ReportReadFailure(
     const std::u16string& path, const std::u16string& error, FileServices& services)
@@ -29,16 +41,25 @@ constexpr std::size_t kChunkSize = std::size_t { 64 } * 1024;
 
 } // namespace
 
-bool SaveToFile(const std::u16string& text, const std::u16string& path, FileServices& services)
+bool SaveToFile(
+    const std::u16string& text, const std::u16string& path, FileServices& services, bool offerRetry)
 {
     // Room for the line end: appending it must not copy a 100 MB text into a second buffer.
     std::string bytes = services.codePage.Encode(text, 2);
     bytes += "\r\n";
-    std::u16string error;
-    if (services.files.WriteAll(path, bytes, error))
-        return true;
-    ReportFailure(u"Не удалось записать файл", path, error, services);
-    return false;
+    for (;;) {
+        std::u16string error;
+        if (services.files.WriteAll(path, bytes, error))
+            return true;
+        if (!offerRetry) {
+            ReportFailure(kWriteFailure, path, error, services);
+            return false;
+        }
+        const std::u16string message
+            = FailureText(kWriteFailure, path, error) + std::u16string(kRetryAdvice);
+        if (!services.messages.AskRetry(message, std::u16string(kErrorTitle)))
+            return false;
+    }
 }
 
 std::u16string LoadFromFile(

@@ -19,8 +19,10 @@ struct FileServices
 
 // Stores text followed by CR LF, replacing the file atomically. On failure it shows which file
 // could not be written, with the platform's description, in a message box titled "Error", leaves
-// the old content whole and returns false.
-bool SaveToFile(const std::u16string& text, const std::u16string& path, FileServices& services);
+// the old content whole and returns false. With offerRetry the box lets the user try again, as
+// often as they like, once they have mended the cause (freed space, put the rights back).
+bool SaveToFile(const std::u16string& text, const std::u16string& path, FileServices& services,
+    bool offerRetry = false);
 
 // The file's lines, joined by CR LF when JoinLines is 1, else put one after the other; the empty
 // text when no ordinary file stands at path. A failure to open or read shows which file, with the

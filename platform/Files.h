@@ -48,6 +48,9 @@ public:
     // platform's description.
     virtual bool WriteAll(const std::u16string& path, std::string_view bytes, std::u16string& error)
         = 0;
+    // Removes what saves of path that were killed midway left beside its file: the user's own
+    // temporary files, old enough and not held by a save that still runs.
+    virtual void RemoveStaleSaves(const std::u16string& /*path*/) { }
 };
 
 } // namespace platform

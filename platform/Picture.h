@@ -16,6 +16,8 @@ struct Picture
     std::int32_t Width = 0;
     std::int32_t Height = 0;
     std::vector<std::uint32_t> Pixels;
+    // The same picture drawn at twice the resolution, for screens of twice the density; or none.
+    std::shared_ptr<const Picture> Dense;
 
     // Size in HiMetric units (0.01 mm), the image taken at 96 pixels per inch.
     std::int32_t HiMetricWidth() const { return ToHiMetric(Width); }

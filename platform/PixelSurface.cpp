@@ -86,16 +86,32 @@ void PixelSurface::ShowNow()
         showNow_();
 }
 
-void PixelSurface::Put(std::int64_t x, std::int64_t y, std::uint32_t pixel)
+void PixelSurface::PutBuffer(std::int64_t x, std::int64_t y, std::uint32_t pixel)
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
     pixels_[static_cast<std::size_t>(y * width_ + x)] = pixel;
 }
 
+void PixelSurface::Put(std::int64_t x, std::int64_t y, std::uint32_t pixel)
+{
+    if (unit_ == 1) {
+        PutBuffer(x, y, pixel);
+        return;
+    }
+    if (x < 0 || y < 0 || x >= Width() || y >= Height())
+        return;
+    Fill(x, y, x + 1, y + 1, pixel);
+}
+
 void PixelSurface::Fill(std::int64_t left, std::int64_t top, std::int64_t right,
     std::int64_t bottom, std::uint32_t pixel)
 {
+    // Clipped to the primitives' extent first, so that the scaled edges cannot overflow.
+    left = std::max<std::int64_t>(left, 0) * unit_;
+    top = std::max<std::int64_t>(top, 0) * unit_;
+    right = std::min<std::int64_t>(right, Width()) * unit_;
+    bottom = std::min<std::int64_t>(bottom, Height()) * unit_;
     left = std::max<std::int64_t>(left, 0);
     top = std::max<std::int64_t>(top, 0);
     right = std::min<std::int64_t>(right, width_);
@@ -125,7 +141,7 @@ void PixelSurface::Line(
     const std::int64_t dir = (xMajor ? dx : dy) < 0 ? -1 : 1;
     const std::int64_t minorStart = xMajor ? y1 : x1;
     const std::int64_t minorDir = (xMajor ? dy : dx) < 0 ? -1 : 1;
-    const std::int64_t extent = xMajor ? width_ : height_;
+    const std::int64_t extent = xMajor ? Width() : Height();
 
     // Only the steps whose major coordinate lies on the surface, so a line of any length costs at
     // most one surface's width or height.
@@ -195,10 +211,11 @@ void PixelSurface::SetPixel(std::int32_t x, std::int32_t y, std::int32_t colour)
 
 std::int32_t PixelSurface::GetPixel(std::int32_t x, std::int32_t y) const
 {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+    if (x < 0 || y < 0 || x >= Width() || y >= Height())
         return NoColour;
-    return FromPixel(pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)
-        + static_cast<std::size_t>(x)]);
+    return FromPixel(pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(unit_)
+            * static_cast<std::size_t>(width_)
+        + static_cast<std::size_t>(x) * static_cast<std::size_t>(unit_)]);
 }
 
 void PixelSurface::DrawFocusRect(const Rect& r)
@@ -209,16 +226,20 @@ void PixelSurface::DrawFocusRect(const Rect& r)
     const std::int64_t t = r.Top;
     const std::int64_t right = std::int64_t { r.Right } - 1;
     const std::int64_t bottom = std::int64_t { r.Bottom } - 1;
-    const auto invert = [this](std::int64_t x, std::int64_t y) {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_ || (x + y) % 2 != 0)
+    const std::int64_t w = Width();
+    const std::int64_t h = Height();
+    const auto invert = [this, w, h](std::int64_t x, std::int64_t y) {
+        if (x < 0 || y < 0 || x >= w || y >= h || (x + y) % 2 != 0)
             return;
-        pixels_[static_cast<std::size_t>(y * width_ + x)] ^= 0x00FFFFFFu;
+        for (std::int64_t by = y * unit_; by < (y + 1) * unit_; ++by)
+            for (std::int64_t bx = x * unit_; bx < (x + 1) * unit_; ++bx)
+                pixels_[static_cast<std::size_t>(by * width_ + bx)] ^= 0x00FFFFFFu;
     };
     // Each border pixel once, clipped first so that a huge rectangle costs only its visible part.
     const std::int64_t x0 = std::max<std::int64_t>(l, 0);
-    const std::int64_t x1 = std::min<std::int64_t>(right, width_ - 1);
+    const std::int64_t x1 = std::min<std::int64_t>(right, w - 1);
     const std::int64_t y0 = std::max<std::int64_t>(t + 1, 0);
-    const std::int64_t y1 = std::min<std::int64_t>(bottom - 1, height_ - 1);
+    const std::int64_t y1 = std::min<std::int64_t>(bottom - 1, h - 1);
     for (std::int64_t x = x0; x <= x1; ++x) {
         invert(x, t);
         if (bottom != t)
@@ -233,15 +254,24 @@ void PixelSurface::DrawFocusRect(const Rect& r)
 
 bool PixelSurface::Sample(const Picture& picture, double u, double v, std::uint32_t& argb) const
 {
-    const double px = std::floor(u / pictureScale_);
-    const double py = std::floor(v / pictureScale_);
+    double px = std::floor(u / pictureScale_);
+    double py = std::floor(v / pictureScale_);
     if (px < 0 || py < 0 || px >= picture.Width || py >= picture.Height)
         return false;
-    const std::size_t index = static_cast<std::size_t>(py) * static_cast<std::size_t>(picture.Width)
+    const Picture* drawn = &picture;
+    const Picture* dense = picture.Dense.get();
+    if (unit_ >= 2 && dense && dense->Width > 0 && dense->Height > 0) {
+        drawn = dense;
+        px = std::floor(u / pictureScale_ * dense->Width / picture.Width);
+        py = std::floor(v / pictureScale_ * dense->Height / picture.Height);
+        if (px >= dense->Width || py >= dense->Height)
+            return false;
+    }
+    const std::size_t index = static_cast<std::size_t>(py) * static_cast<std::size_t>(drawn->Width)
         + static_cast<std::size_t>(px);
-    if (index >= picture.Pixels.size())
+    if (index >= drawn->Pixels.size())
         return false;
-    argb = picture.Pixels[index];
+    argb = drawn->Pixels[index];
     return true;
 }
 
@@ -272,15 +302,23 @@ void PixelSurface::PaintPicture(const Picture& picture, std::int32_t x, std::int
 {
     if (w <= 0 || h <= 0)
         return;
-    // Only destination pixels on the surface are visited.
-    const auto [col0, col1, row0, row1] = OnSurface(x, y, w, h, width_, height_);
+    // Every buffer pixel of the destination, so that a denser drawing shows whole; only those on
+    // the surface are visited.
+    const std::int64_t bx = std::int64_t { x } * unit_;
+    const std::int64_t by = std::int64_t { y } * unit_;
+    const std::int64_t bw = std::int64_t { w } * unit_;
+    const std::int64_t bh = std::int64_t { h } * unit_;
+    const std::int64_t col0 = std::max<std::int64_t>(0, -bx);
+    const std::int64_t col1 = std::min<std::int64_t>(bw, width_ - bx);
+    const std::int64_t row0 = std::max<std::int64_t>(0, -by);
+    const std::int64_t row1 = std::min<std::int64_t>(bh, height_ - by);
     for (std::int64_t row = row0; row < row1; ++row) {
-        const double v = sy + (static_cast<double>(row) + 0.5) * sh / h;
+        const double v = sy + (static_cast<double>(row) + 0.5) * sh / static_cast<double>(bh);
         for (std::int64_t col = col0; col < col1; ++col) {
-            const double u = sx + (static_cast<double>(col) + 0.5) * sw / w;
+            const double u = sx + (static_cast<double>(col) + 0.5) * sw / static_cast<double>(bw);
             std::uint32_t argb = 0;
             if (Sample(picture, u, v, argb))
-                Blend(x + col, y + row, argb);
+                Blend(bx + col, by + row, argb);
         }
     }
 }
@@ -328,7 +366,34 @@ void PixelSurface::TransparentBlt(std::int32_t x, std::int32_t y, std::int32_t w
 {
     if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0)
         return;
-    const auto [col0, col1, row0, row1] = OnSurface(x, y, w, h, width_, height_);
+    const auto* pixels = dynamic_cast<const PixelSurface*>(&source);
+    if (unit_ > 1 && pixels && pixels->unit_ == unit_) {
+        // Buffer pixel for buffer pixel, so that a picture drawn at the buffer's density stays so.
+        const std::int64_t u = unit_;
+        const std::int64_t bx = x * u;
+        const std::int64_t by = y * u;
+        const std::int64_t bw = w * u;
+        const std::int64_t bh = h * u;
+        const std::int64_t col0 = std::max<std::int64_t>(0, -bx);
+        const std::int64_t col1 = std::min<std::int64_t>(bw, width_ - bx);
+        const std::int64_t row0 = std::max<std::int64_t>(0, -by);
+        const std::int64_t row1 = std::min<std::int64_t>(bh, height_ - by);
+        const std::uint32_t clear = ToPixel(transparent);
+        for (std::int64_t row = row0; row < row1; ++row) {
+            const std::int64_t srcY = sy * u + (2 * row + 1) * sh / (2 * std::int64_t { h });
+            for (std::int64_t col = col0; col < col1; ++col) {
+                const std::int64_t srcX = sx * u + (2 * col + 1) * sw / (2 * std::int64_t { w });
+                if (srcX < 0 || srcY < 0 || srcX >= pixels->width_ || srcY >= pixels->height_)
+                    continue;
+                const std::uint32_t pixel
+                    = pixels->pixels_[static_cast<std::size_t>(srcY * pixels->width_ + srcX)];
+                if (pixel != clear)
+                    PutBuffer(bx + col, by + row, pixel);
+            }
+        }
+        return;
+    }
+    const auto [col0, col1, row0, row1] = OnSurface(x, y, w, h, Width(), Height());
     for (std::int64_t row = row0; row < row1; ++row) {
         const std::int64_t srcY = sy + (2 * row + 1) * sh / (2 * std::int64_t { h });
         for (std::int64_t col = col0; col < col1; ++col) {

@@ -24,10 +24,19 @@ public:
     PixelSurface() = default;
     PixelSurface(std::int32_t width, std::int32_t height);
 
-    // A new buffer of that size (negative counts as 0), cleared to the background colour.
+    // A new buffer of that many pixels (negative counts as 0), cleared to the background colour.
     void SetSize(std::int32_t width, std::int32_t height);
-    std::int32_t Width() const override { return width_; }
-    std::int32_t Height() const override { return height_; }
+    // Buffer pixels per side of one pixel of the drawing primitives (1 unless set): on a screen
+    // of twice the density every pixel a primitive draws is a 2 x 2 block, while pictures and
+    // text may use every buffer pixel. Set before SetSize.
+    void SetUnit(std::int32_t unit) { unit_ = unit > 1 ? unit : 1; }
+    std::int32_t Unit() const { return unit_; }
+    // The size in the primitives' pixels.
+    std::int32_t Width() const override { return width_ / unit_; }
+    std::int32_t Height() const override { return height_ / unit_; }
+    // The buffer's own size.
+    std::int32_t BufferWidth() const { return width_; }
+    std::int32_t BufferHeight() const { return height_; }
     // The pixels, row by row, 0xFFRRGGBB; valid until the next SetSize.
     const std::uint32_t* Bits() const { return pixels_.data(); }
     std::uint32_t* Bits() { return pixels_.data(); }
@@ -46,7 +55,8 @@ public:
     void SetShowNow(std::function<void()> showNow) { showNow_ = std::move(showNow); }
     bool AutoRedraw() const { return autoRedraw_; }
     // Surface pixels per picture pixel: a picture's natural size here, and the unit of the source
-    // regions of PaintPicture (the device pixel ratio on a high-density screen).
+    // regions of PaintPicture (the device pixel ratio over the unit on a high-density screen).
+    // Where a picture has a denser drawing and the unit is 2 or more, that one is sampled.
     void SetPictureScale(double scale) { pictureScale_ = scale > 0 ? scale : 1.0; }
     double PictureScale() const { return pictureScale_; }
 
@@ -91,16 +101,20 @@ public:
     static std::int32_t FromPixel(std::uint32_t pixel);
 
 private:
-    // Fills the half-open span, clipped; coordinates wide so that edges past 32 bits clip too.
+    // Fills the half-open span of primitive pixels, clipped; coordinates wide so that edges past
+    // 32 bits clip too.
     void Fill(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
         std::uint32_t pixel);
     void Put(std::int64_t x, std::int64_t y, std::uint32_t pixel);
     void Blend(std::int64_t x, std::int64_t y, std::uint32_t argb);
-    // The picture's pixel under surface unit u, v of its natural size; false outside.
+    // The picture's pixel under surface position u, v (in primitive pixels); false outside.
     bool Sample(const Picture& picture, double u, double v, std::uint32_t& argb) const;
+    // One buffer pixel.
+    void PutBuffer(std::int64_t x, std::int64_t y, std::uint32_t pixel);
 
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
+    std::int32_t unit_ = 1;
     std::vector<std::uint32_t> pixels_;
     const SysColors* colors_ = nullptr;
     // The host's defaults for a control: button face behind, button text in front.

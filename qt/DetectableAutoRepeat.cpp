@@ -4,10 +4,17 @@
 
 #if QT_CONFIG(xcb) && defined(PASSGEN_X11)
 #include <cstdlib>
-// The C header names a field "explicit", a C++ keyword.
+// The C header names a field "explicit", a C++ keyword; clang warns of the renaming macro.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#endif
 #define explicit xkb_explicit
 #include <xcb/xkb.h>
 #undef explicit
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 void RequestDetectableAutoRepeat()
 {

@@ -1,5 +1,8 @@
 #include "qt/Fonts.h"
 
+#include "qt/FontsStandIn.h"
+#include "windows/FormDesign.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -17,8 +20,9 @@ struct StandIns
     std::array<QLatin1String, 2> Families; // best first; an empty one is unused
 };
 
-// Without Wine's fonts Tahoma itself needs a stand-in; Wine's "MS Sans Serif" and "Courier" are
-// bitmap fonts that fontconfig rejects.
+// Wine's "MS Sans Serif" and "Courier" are bitmap fonts that fontconfig rejects. Without Wine's
+// fonts Tahoma itself needs a stand-in, chosen by measuring (see TahomaCandidates); these are the
+// stand-ins of last resort.
 constexpr std::array standIns {
     StandIns { QLatin1String("Tahoma"), { QLatin1String("DejaVu Sans"), QLatin1String() } },
     StandIns {
@@ -28,7 +32,26 @@ constexpr std::array standIns {
         { QLatin1String("Liberation Mono"), QLatin1String("DejaVu Sans Mono") } },
 };
 
+// The faces that may stand in for Tahoma, the likest first. Each is wider or narrower than Tahoma
+// at the same size, so the one taken is the first in which every caption and label of both
+// windows fits its box.
+const QStringList& TahomaCandidates()
+{
+    static const QStringList candidates { QStringLiteral("Liberation Sans"),
+        QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans Condensed"),
+        QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("DejaVu Sans") };
+    return candidates;
+}
+
 } // namespace
+
+QString TahomaStandIn(const QStringList& installed)
+{
+    std::vector<DesignText> texts = StandInTexts(frmMainDesign());
+    const std::vector<DesignText> setup = StandInTexts(frmSetupDesign());
+    texts.insert(texts.end(), setup.begin(), setup.end());
+    return FittingFamily(TahomaCandidates(), installed, texts);
+}
 
 int SetUpFonts()
 {
@@ -50,6 +73,13 @@ int SetUpFonts()
     // Only for the faces that are missing: Qt looks up fontconfig's fallbacks for every font it
     // loads of a family that has substitutes, even when the family itself is there.
     const QStringList installed = QFontDatabase::families();
+    if (!installed.contains(QLatin1String("Tahoma"), Qt::CaseInsensitive)) {
+        const QString standIn = TahomaStandIn(installed);
+        if (!standIn.isEmpty()) {
+            QFont::insertSubstitution(QStringLiteral("Tahoma"), standIn);
+            QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), standIn);
+        }
+    }
     for (const StandIns& s : standIns) {
         if (installed.contains(s.Face, Qt::CaseInsensitive))
             continue;
@@ -72,6 +102,10 @@ QString InstalledFamily(const QString& face, const QStringList& installed)
 {
     if (installed.contains(face, Qt::CaseInsensitive))
         return face;
+    // The stand-in SetUpFonts measured, where it did.
+    for (const QString& family : QFont::substitutes(face))
+        if (const QString name = InstalledName(family, installed); !name.isEmpty())
+            return name;
     for (const StandIns& s : standIns) {
         if (face.compare(s.Face, Qt::CaseInsensitive) != 0)
             continue;

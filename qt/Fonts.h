@@ -11,6 +11,11 @@ class QFontMetricsF;
 // to stand-ins with Cyrillic. Returns the number of font files registered; none found is fine.
 int SetUpFonts();
 
+// The installed face that stands in for Tahoma when its files are missing: the first of the
+// likest faces in which every caption and label of both windows fits its box, else the one that
+// overflows least.
+QString TahomaStandIn(const QStringList& installed);
+
 // The family a face of the design resolves to at the given size and weight.
 QString ResolvedFamily(const QString& face, double points = 9, bool bold = false);
 

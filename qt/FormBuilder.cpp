@@ -24,7 +24,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -58,6 +60,26 @@ void Connect(Sender* sender, const QString& name,
     if (it == table.end())
         return;
     QObject::connect(sender, signal, sender, [handler = it->second] { handler(); });
+}
+
+bool Contains(const TwipsRect& outer, const TwipsRect& inner)
+{
+    return inner.Left >= outer.Left && inner.Top >= outer.Top
+        && inner.Left + inner.Width <= outer.Left + outer.Width
+        && inner.Top + inner.Height <= outer.Top + outer.Height;
+}
+
+// The nearest shape below a drawn label in the stacking that holds the whole label.
+const ControlDesign* ShapeBehind(const ControlDesign& label, const FormDesign& design)
+{
+    const auto& stack = design.DrawnStacking;
+    const auto at = std::find(stack.begin(), stack.end(), label.Name);
+    for (auto it = std::make_reverse_iterator(at); it != stack.rend(); ++it)
+        for (const ControlDesign& c : design.Controls)
+            if (c.Name == *it && c.Kind == ControlKind::Shape && c.Container == label.Container
+                && Contains(c.Rect, label.Rect))
+                return &c;
+    return nullptr;
 }
 
 } // namespace
@@ -136,6 +158,10 @@ BuiltForm FormBuilder::Build(
     for (const ControlDesign& c : design.Controls)
         if (c.Kind != ControlKind::Shape && c.Kind != ControlKind::Label)
             built.Control(ToQString(c.Name))->raise();
+
+    for (const ControlDesign& c : design.Controls)
+        if (c.Kind == ControlKind::Label || (c.Kind == ControlKind::Frame && c.ForeColor))
+            MakeReadable(c, design, built);
 
     std::vector<const ControlDesign*> focusable;
     for (const ControlDesign& c : design.Controls)
@@ -232,6 +258,27 @@ QWidget* FormBuilder::MakeLabel(const ControlDesign& c, QWidget& parent) const
     if (!c.TransparentBackground && c.BackColor)
         SetRole(*label, QPalette::Window, DesignColor(*c.BackColor, colors_));
     return label;
+}
+
+void FormBuilder::MakeReadable(
+    const ControlDesign& c, const FormDesign& design, const BuiltForm& built) const
+{
+    QWidget* w = built.Control(ToQString(c.Name));
+    if (!w || !w->parentWidget())
+        return;
+    std::optional<std::int32_t> fill;
+    if (c.Kind == ControlKind::Label) {
+        if (!c.TransparentBackground)
+            fill = c.BackColor;
+        else if (const ControlDesign* shape = ShapeBehind(c, design))
+            fill = shape->BackColor.value_or(0x00FFFFFF);
+    }
+    const QColor behind
+        = fill ? DesignColor(*fill, colors_) : w->parentWidget()->palette().color(QPalette::Window);
+    const bool bold = c.Font ? c.Font->Bold : design.Font.Bold;
+    SetRole(*w, QPalette::WindowText,
+        ReadableInk(c.ForeColor.value_or(WindowText), behind, fill && !platform::IsSysColor(*fill),
+            bold ? BoldTextContrast : TextContrast, colors_));
 }
 
 QWidget* FormBuilder::MakeListBox(const ControlDesign& c, QWidget& parent) const

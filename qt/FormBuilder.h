@@ -68,6 +68,9 @@ private:
     QWidget* MakeTextBox(
         const ControlDesign& c, QWidget& parent, const FormHandlers& handlers) const;
     QWidget* MakeFrame(const ControlDesign& c, QWidget& parent) const;
+    // A label's or a frame's caption colour, readable against what lies behind it.
+    void MakeReadable(
+        const ControlDesign& c, const FormDesign& design, const BuiltForm& built) const;
     // The field colours of a list or text box, where the design sets them.
     void SetTextColours(QWidget& w, const ControlDesign& c) const;
     QRect PixelRect(const TwipsRect& r, const QWidget& window) const;

@@ -55,15 +55,19 @@ void FrameWidget::paintEvent(QPaintEvent*)
 
     // Etched: a dark line with a light one inside it, and a light one outside at the bottom and
     // right.
+    // Each line a run of whole design pixels (end points included), so that at 2x a design
+    // pixel of the line is two device pixels, as the buttons' borders are.
+    const auto line = [&](int x1, int y1, int x2, int y2, const QColor& colour) {
+        painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized(), colour);
+    };
     const auto etch = [&](int inset, const QColor& colour) {
-        painter.setPen(colour);
         const int t = top + inset;
-        painter.drawLine(inset, t, inset, bottom - 1 + inset);
-        painter.drawLine(inset, bottom - 1 + inset, right - 1 + inset, bottom - 1 + inset);
-        painter.drawLine(right - 1 + inset, t, right - 1 + inset, bottom - 1 + inset);
-        painter.drawLine(inset, t, std::min(breakLeft, right - 1 + inset), t);
+        line(inset, t, inset, bottom - 1 + inset, colour);
+        line(inset, bottom - 1 + inset, right - 1 + inset, bottom - 1 + inset, colour);
+        line(right - 1 + inset, t, right - 1 + inset, bottom - 1 + inset, colour);
+        line(inset, t, std::min(breakLeft, right - 1 + inset), t, colour);
         if (breakRight < right - 1 + inset)
-            painter.drawLine(breakRight, t, right - 1 + inset, t);
+            line(breakRight, t, right - 1 + inset, t, colour);
     };
     etch(0, shadow);
     etch(1, light);

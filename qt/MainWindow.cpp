@@ -62,6 +62,12 @@ void MainWindow::ShownMessages::Information(const std::u16string& text, const st
     messages_.Information(text, title);
 }
 
+bool MainWindow::ShownMessages::AskRetry(const std::u16string& text, const std::u16string& title)
+{
+    window_.ShowPending();
+    return messages_.AskRetry(text, title);
+}
+
 void MainWindow::RunHandler(void (frmMain::*handler)())
 {
     ++handlersRunning_;
@@ -145,14 +151,14 @@ void MainWindow::Close()
     close();
 }
 
-void MainWindow::Unload()
+void MainWindow::Unload(bool offerRetry)
 {
     // frmMain writes once, however many close notifications come (Exit, then the quit).
-    logic_->Form_Unload();
+    logic_->Form_Unload(offerRetry);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    Unload();
+    Unload(true);
     event->accept();
 }

@@ -29,8 +29,9 @@ public:
     // The window's Load step: reads the character sets. Runs before the window is shown.
     void Load();
     // The window's Unload step, once whichever way the window or the program ends; it needs no
-    // display, so it can run after the display connection broke.
-    void Unload();
+    // display, so it can run after the display connection broke. offerRetry: the user closed
+    // the window and may try a failed save again.
+    void Unload(bool offerRetry = false);
 
     std::u16string PassText() const override;
     void SetPassText(const std::u16string& text) override;
@@ -46,7 +47,9 @@ public:
     const BuiltForm& Form() const { return form_; }
 
 protected:
-    // Runs Unload, whichever way the window closes; nothing cancels the close.
+    // Runs Unload, whichever way the window closes; nothing cancels the close. A close by the
+    // user (close box, Exit) offers to try a failed save again; the session's ends have run
+    // Unload without the offer by then.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -59,6 +62,7 @@ private:
             , messages_(messages)
         { }
         void Information(const std::u16string& text, const std::u16string& title) override;
+        bool AskRetry(const std::u16string& text, const std::u16string& title) override;
 
     private:
         MainWindow& window_;

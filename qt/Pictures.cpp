@@ -11,29 +11,39 @@ namespace {
 
 // XPM is C, so the pictures are compiled in as arrays and decode without an image reader: the
 // reader's first use loads the index of every image format plugin, before the window is shown.
+#include "windows/resources/add-2x.xpm"
 #include "windows/resources/add.xpm"
+#include "windows/resources/confirm-2x.xpm"
 #include "windows/resources/confirm.xpm"
+#include "windows/resources/copy-2x.xpm"
 #include "windows/resources/copy.xpm"
+#include "windows/resources/delete-2x.xpm"
 #include "windows/resources/delete.xpm"
+#include "windows/resources/exit-2x.xpm"
 #include "windows/resources/exit.xpm"
+#include "windows/resources/generate-2x.xpm"
 #include "windows/resources/generate.xpm"
 #include "windows/resources/main-16.xpm"
 #include "windows/resources/main-32.xpm"
+#include "windows/resources/settings-2x.xpm"
 #include "windows/resources/settings.xpm"
 #include "windows/resources/setup-16.xpm"
 #include "windows/resources/setup-32.xpm"
 
 using Xpm = const char* const*;
 
+// A button picture and the same drawn at twice the size by the picture tools.
 struct ButtonPicture
 {
     std::string_view Name;
     Xpm Image;
+    Xpm Doubled;
 };
 
-constexpr ButtonPicture buttonPictures[] { { "settings", settings_xpm }, { "exit", exit_xpm },
-    { "generate", generate_xpm }, { "add", add_xpm }, { "delete", delete_xpm },
-    { "copy", copy_xpm }, { "confirm", confirm_xpm } };
+constexpr ButtonPicture buttonPictures[] { { "settings", settings_xpm, settings_2x_xpm },
+    { "exit", exit_xpm, exit_2x_xpm }, { "generate", generate_xpm, generate_2x_xpm },
+    { "add", add_xpm, add_2x_xpm }, { "delete", delete_xpm, delete_2x_xpm },
+    { "copy", copy_xpm, copy_2x_xpm }, { "confirm", confirm_xpm, confirm_2x_xpm } };
 
 // A window icon's 16 and 32 pixel images.
 struct WindowIcon
@@ -56,7 +66,7 @@ const Entry* Find(const QString& name, const Entry (&entries)[N])
     return nullptr;
 }
 
-platform::PicturePtr Decode(Xpm xpm)
+std::shared_ptr<platform::Picture> Decode(Xpm xpm)
 {
     const QImage image = QImage(xpm).convertToFormat(QImage::Format_ARGB32);
     if (image.isNull())
@@ -85,8 +95,12 @@ platform::PicturePtr LoadPicture(const QString& name)
     static std::map<QString, platform::PicturePtr> decoded;
     const std::lock_guard guard(lock);
     platform::PicturePtr& slot = decoded[name];
-    if (!slot)
-        slot = Decode(known->Image);
+    if (!slot) {
+        auto picture = Decode(known->Image);
+        if (picture)
+            picture->Dense = Decode(known->Doubled);
+        slot = picture;
+    }
     return slot;
 }
 

@@ -11,10 +11,26 @@ void QtClipboard::Clear()
     QGuiApplication::clipboard()->clear();
 }
 
-void QtClipboard::SetText(const std::u16string& text)
+namespace {
+
+const QString kHint = QStringLiteral("x-kde-passwordManagerHint");
+
+} // namespace
+
+QMimeData* QtClipboard::SecretData(const QString& text)
 {
     auto* data = new QMimeData;
-    data->setText(ToQString(text));
-    data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
-    QGuiApplication::clipboard()->setMimeData(data); // takes ownership
+    data->setText(text);
+    data->setData(kHint, QByteArrayLiteral("secret"));
+    return data;
+}
+
+bool QtClipboard::IsSecret(const QMimeData& data)
+{
+    return data.data(kHint) == "secret";
+}
+
+void QtClipboard::SetText(const std::u16string& text)
+{
+    QGuiApplication::clipboard()->setMimeData(SecretData(ToQString(text))); // takes ownership
 }

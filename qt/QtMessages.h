@@ -4,7 +4,8 @@
 
 class QWidget;
 
-// Message boxes as QMessageBox: information icon, one OK button.
+// Message boxes as QMessageBox: information icon and one OK button, or the offer to try a failed
+// save again.
 class QtMessages : public platform::Messages
 {
 public:
@@ -17,6 +18,7 @@ public:
     void ToStandardError() { toStandardError_ = true; }
 
     void Information(const std::u16string& text, const std::u16string& title) override;
+    bool AskRetry(const std::u16string& text, const std::u16string& title) override;
 
 private:
     QWidget* parent_;

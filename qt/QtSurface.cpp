@@ -1,5 +1,6 @@
 #include "qt/QtSurface.h"
 
+#include "qt/DevicePixels.h"
 #include "qt/Fonts.h"
 #include "qt/StrikeText.h"
 #include "xpbutton/Caption.h"
@@ -43,11 +44,14 @@ QtSurface::QtSurface()
 void QtSurface::Resize(int width, int height, qreal devicePixelRatio)
 {
     dpr_ = devicePixelRatio > 0 ? devicePixelRatio : 1;
-    SetPictureScale(dpr_);
+    // A design pixel of the button's lines is whole device pixels; text and pictures use every
+    // device pixel.
+    SetUnit(LinePixels(dpr_));
+    SetPictureScale(dpr_ / Unit());
     SetSize(width, height);
-    if (Width() > 0 && Height() > 0) {
-        image_ = QImage(reinterpret_cast<uchar*>(Bits()), Width(), Height(),
-            qsizetype { Width() } * 4, QImage::Format_RGB32);
+    if (BufferWidth() > 0 && BufferHeight() > 0) {
+        image_ = QImage(reinterpret_cast<uchar*>(Bits()), BufferWidth(), BufferHeight(),
+            qsizetype { BufferWidth() } * 4, QImage::Format_RGB32);
         image_.setDevicePixelRatio(dpr_);
     } else {
         image_ = QImage();
@@ -81,8 +85,8 @@ std::vector<std::vector<QtSurface::ShownChar>> QtSurface::Paragraphs(const std::
 double QtSurface::LineWidth(const QString& shown) const
 {
     if (DrawsFromStrikes(font_))
-        return LayOutStrikeText(QFontMetrics(font_, &designSizeDevice_), shown).Width * dpr_;
-    return QFontMetricsF(font_, &metricsDevice_).horizontalAdvance(shown) * dpr_;
+        return LayOutStrikeText(QFontMetrics(font_, &designSizeDevice_), shown).Width * Scale();
+    return QFontMetricsF(font_, &metricsDevice_).horizontalAdvance(shown) * Scale();
 }
 
 std::vector<QtSurface::TextLine> QtSurface::Break(
@@ -161,11 +165,11 @@ std::int32_t QtSurface::DrawTextEx(const std::u16string& text, platform::Rect& r
     // design's captions fit their buttons only so ("Установки" fills its 62-pixel content to the
     // pixel, and one average character width a side would push "Копировать"'s picture past the
     // border with any measure of that width).
-    const double marginUnit = dpr_;
+    const double marginUnit = Scale();
     const auto leftMargin = static_cast<std::int64_t>(std::lround(params.iLeftMargin * marginUnit));
     const auto rightMargin
         = static_cast<std::int64_t>(std::lround(params.iRightMargin * marginUnit));
-    const auto lineHeight = static_cast<std::int64_t>(Ceil(metrics.height() * dpr_));
+    const auto lineHeight = static_cast<std::int64_t>(Ceil(metrics.height() * Scale()));
     const auto paragraphs = Paragraphs(text);
 
     double available
@@ -206,9 +210,9 @@ std::int32_t QtSurface::DrawTextEx(const std::u16string& text, platform::Rect& r
 
     // A wrapper of our own for the painter: should the host keep a copy of Image(), painting
     // on that shared image would detach it onto a private buffer. The painter works in logical
-    // pixels of the image; the rectangle is in device pixels.
-    QImage target(reinterpret_cast<uchar*>(Bits()), Width(), Height(), qsizetype { Width() } * 4,
-        QImage::Format_RGB32);
+    // pixels of the image; the rectangle is in the surface's pixels.
+    QImage target(reinterpret_cast<uchar*>(Bits()), BufferWidth(), BufferHeight(),
+        qsizetype { BufferWidth() } * 4, QImage::Format_RGB32);
     target.setDevicePixelRatio(dpr_);
     QPainter painter(&target);
     painter.setFont(font_);
@@ -219,12 +223,13 @@ std::int32_t QtSurface::DrawTextEx(const std::u16string& text, platform::Rect& r
         const double y
             = static_cast<double>(r.Top) + static_cast<double>(n) * static_cast<double>(lineHeight);
         if (strikes) {
-            DrawStrikeText(painter, font_, QPointF(std::round(x) / dpr_, y / dpr_), lines[n].Shown,
-                lines[n].KeyIndex, painter.pen().color(), dpr_);
+            DrawStrikeText(painter, font_, QPointF(std::round(x) / Scale(), y / Scale()),
+                lines[n].Shown, lines[n].KeyIndex, painter.pen().color(), dpr_);
             continue;
         }
-        const QRectF box(x / dpr_, y / dpr_, (lines[n].Width + metrics.maxWidth() * dpr_) / dpr_,
-            static_cast<double>(lineHeight) / dpr_);
+        const QRectF box(x / Scale(), y / Scale(),
+            (lines[n].Width + metrics.maxWidth() * Scale()) / Scale(),
+            static_cast<double>(lineHeight) / Scale());
         painter.drawText(box,
             Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine
                 | Qt::TextDontClip,

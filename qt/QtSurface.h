@@ -19,13 +19,22 @@ class QtSurface : public platform::PixelSurface
 public:
     QtSurface();
 
-    // width and height in device pixels; the image paints unscaled at devicePixelRatio.
-    // Clears to the background colour.
+    // width and height in device pixels; the image paints unscaled at devicePixelRatio. The
+    // primitives draw in whole device pixels per design pixel (see LinePixels), so Width() and
+    // Height() count those. Clears to the background colour.
     void Resize(int width, int height, qreal devicePixelRatio);
     // The buffer as an image (Format_RGB32, its device pixel ratio set); valid until the next
     // Resize.
     const QImage& Image() const { return image_; }
+    // The same buffer at ratio 1, for painting pixel for pixel in device coordinates.
+    QImage DeviceImage() const
+    {
+        return QImage(reinterpret_cast<const uchar*>(Bits()), BufferWidth(), BufferHeight(),
+            qsizetype { BufferWidth() } * 4, QImage::Format_RGB32);
+    }
     qreal DevicePixelRatio() const { return dpr_; }
+    // The surface's pixels per logical pixel.
+    double Scale() const { return dpr_ / Unit(); }
 
     void SetFont(const QFont& font) { font_ = font; }
     const QFont& Font() const { return font_; }

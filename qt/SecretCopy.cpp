@@ -1,13 +1,17 @@
 #include "qt/SecretCopy.h"
 
+#include "qt/QtClipboard.h"
 #include "qt/Text.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 
 SecretCopy::SecretCopy(QWidget& control, platform::Clipboard& clipboard)
     : QObject(&control)
@@ -19,7 +23,23 @@ SecretCopy::SecretCopy(QWidget& control, platform::Clipboard& clipboard)
 
 void SecretCopy::Install(QLineEdit& edit, platform::Clipboard& clipboard)
 {
-    new SecretCopy(edit, clipboard);
+    auto* copy = new SecretCopy(edit, clipboard);
+    QClipboard* system = QGuiApplication::clipboard();
+    if (system->supportsSelection())
+        connect(system, &QClipboard::selectionChanged, copy, [&edit] { MarkSelection(edit); });
+}
+
+void SecretCopy::MarkSelection(const QLineEdit& edit)
+{
+    QClipboard* system = QGuiApplication::clipboard();
+    const QMimeData* data = system->mimeData(QClipboard::Selection);
+    if (!system->ownsSelection() || !data || QtClipboard::IsSecret(*data))
+        return;
+    const QString text = edit.selectedText();
+    if (text.isEmpty() || data->text() != text)
+        return;
+    // Emits this very signal again, which then finds the mark and stops.
+    system->setMimeData(QtClipboard::SecretData(text), QClipboard::Selection);
 }
 
 void SecretCopy::Install(QAbstractItemView& list, platform::Clipboard& clipboard)

@@ -114,7 +114,9 @@ SessionEnd::~SessionEnd()
 void SessionEnd::Close()
 {
     // A window already gone from the screen closes no further; unload and quit all the same.
-    unload_(false);
+    // Nobody is asked to try a failed save again, nor waited for to read of it: a logout would
+    // hang on the box. A box the user's own close has open is ended by the quit.
+    unload_(true);
     mainWindow_.close();
     QCoreApplication::quit();
 }

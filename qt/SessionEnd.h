@@ -15,9 +15,11 @@ class SessionEnd : public QObject
 {
     Q_OBJECT
 public:
-    // unload runs the window's Unload once, however often it is called; withoutDisplay is true
-    // when the process is exiting with the display connection gone, so nothing may be shown.
-    using Unload = std::function<void(bool withoutDisplay)>;
+    // unload runs the window's Unload once, however often it is called; unattended is true when
+    // nothing may wait for a person: the session ends the program (a signal, the session
+    // manager's quit, the window destroyed from outside) or the display connection is gone.
+    // Messages then go to the standard error stream.
+    using Unload = std::function<void(bool unattended)>;
     SessionEnd(QWidget& mainWindow, Unload unload);
     ~SessionEnd() override;
 

@@ -1,6 +1,7 @@
 #include "qt/ShapeWidget.h"
 
 #include "qt/DesignColor.h"
+#include "qt/DevicePixels.h"
 
 #include <QPainter>
 
@@ -24,11 +25,18 @@ void ShapeWidget::paintEvent(QPaintEvent*)
     QPainter p(this);
     const QColor fill = DesignColor(fill_, colors_);
     if (kind_ == Kind::Rectangle) {
-        p.fillRect(rect(), fill);
+        // In whole device pixels, fill and border alike, so the border encloses the fill at
+        // every ratio; the border is as thick as the window's other lines.
+        const QRect box = PaintInDevicePixels(p);
+        p.fillRect(box, fill);
         if (border_) {
-            p.setPen(QPen(DesignColor(*border_, colors_), 0));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(rect().adjusted(0, 0, -1, -1));
+            const QColor border = DesignColor(*border_, colors_);
+            const int t
+                = std::min({ LinePixels(devicePixelRatioF()), box.width() / 2, box.height() / 2 });
+            p.fillRect(QRect(box.left(), box.top(), box.width(), t), border);
+            p.fillRect(QRect(box.left(), box.bottom() - t + 1, box.width(), t), border);
+            p.fillRect(QRect(box.left(), box.top(), t, box.height()), border);
+            p.fillRect(QRect(box.right() - t + 1, box.top(), t, box.height()), border);
         }
         return;
     }

@@ -1,9 +1,11 @@
 #include "qt/StrikeText.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRawFont>
 
 #include <algorithm>
@@ -108,17 +110,61 @@ void DrawStrikeText(QPainter& painter, const QFont& font, QPointF topLeft, const
         paint(painter, topLeft);
         return;
     }
-    // The strikes exist at the design size only: set the line there and repeat each pixel.
-    QImage line(
-        layout.Width + metrics.maxWidth(), metrics.height(), QImage::Format_ARGB32_Premultiplied);
-    line.fill(Qt::transparent);
-    {
-        QPainter p(&line);
-        paint(p, QPointF(0, 0));
+    // The strikes exist at the design size only. Repeating their pixels by the ratio gives blocky
+    // letters at 2x and stems of uneven width at a fractional ratio, so the letters come from the
+    // outlines at the device size instead, each at its place in the design-size layout (no gap
+    // opens inside a word, the line is as long as the box measured for it).
+    const QFont outline = OutlineFont(font);
+    const QFontMetricsF outlineMetrics(outline);
+    QPainterPath path;
+    const QPointF baseline = topLeft + QPointF(0, metrics.ascent());
+    for (int i = 0; i < text.size(); ++i) {
+        const int length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString letter = text.mid(i, length);
+        // The outline letter's ink centred on the strike letter's, so the gaps between letters
+        // stay those of the strikes.
+        const QRect strikeInk = metrics.boundingRect(letter);
+        const QRectF outlineInk = outlineMetrics.boundingRect(letter);
+        const qreal shift = length == 1 && !text[i].isSpace()
+            ? (strikeInk.left() + strikeInk.width() / 2.0) - outlineInk.center().x()
+            : 0;
+        path.addText(
+            baseline + QPointF(layout.X[static_cast<std::size_t>(i)] + shift, 0), outline, letter);
+        i += length - 1;
     }
-    line = line.scaled(static_cast<int>(std::lround(line.width() * ratio)),
-        static_cast<int>(std::lround(line.height() * ratio)), Qt::IgnoreAspectRatio,
-        Qt::FastTransformation);
-    line.setDevicePixelRatio(ratio);
-    painter.drawImage(topLeft, line);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(path, colour);
+    if (font.bold()) {
+        // Wine's bold outline is barely heavier than the regular one: embolden the regular
+        // outline by stroking it, as a synthetic bold does.
+        painter.strokePath(
+            path, QPen(colour, EmboldenWidth(outline), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
+    if (accessKey >= 0 && accessKey < text.size()) {
+        const QPointF at = baseline
+            + QPointF(layout.X[static_cast<std::size_t>(accessKey)], metrics.underlinePos());
+        painter.fillRect(QRectF(at, QSizeF(metrics.horizontalAdvance(text[accessKey]), 1)), colour);
+    }
+    painter.restore();
+}
+
+QFont OutlineFont(const QFont& font)
+{
+    QFont outline = font;
+    outline.setStyleStrategy(QFont::PreferAntialias);
+    outline.setHintingPreference(QFont::PreferNoHinting);
+    // Emboldened by hand (EmboldenWidth): the regular outline.
+    outline.setBold(false);
+    return outline;
+}
+
+qreal EmboldenWidth(const QFont& outline)
+{
+    // In pixels of the font's size. Measured on Tahoma at 22 pixels (mean stem of a caption
+    // line): regular outline 2.95, Wine's bold outline 2.87, the regular stroked with an 18th of
+    // the em 4.82 (1.64 times), as the 11-pixel strikes stand (2.65 to 1.60: 1.66 times). A true
+    // bold of another face would not keep the strikes' widths: Liberation Sans Bold sets the
+    // line 10 % longer (stems 1.36 times), DejaVu Sans Bold 28 % (1.86 times).
+    return QFontInfo(outline).pixelSize() / EmboldenDivisor;
 }

@@ -27,8 +27,16 @@ StrikeLayout LayOutStrikeText(const QFontMetrics& metrics, const QString& text);
 int WidestLetterSpace(const QFontMetrics& metrics, const QString& word);
 
 // Draws text with its top-left at topLeft (logical pixels of the painter). The strikes exist
-// only at the design size, so at a device pixel ratio above 1 the text is set at the design size
-// and each pixel repeated: the same letters, as crisp and as bold, at the same proportions as the
-// window around them. accessKey underlines that character (-1: none).
+// only at the design size: at a device pixel ratio other than 1 the letters come from the
+// outlines at the device size, anti-aliased, each at its place in the design-size layout, and a
+// bold font's regular outline is emboldened (see EmboldenWidth). accessKey underlines that
+// character (-1: none).
+// The font drawn from outlines where its strikes do not serve: anti-aliased, unhinted, regular.
+QFont OutlineFont(const QFont& font);
+
+// The pen width, in the font's pixels, that emboldens a regular outline into the bold look.
+inline constexpr qreal EmboldenDivisor = 18;
+qreal EmboldenWidth(const QFont& outline);
+
 void DrawStrikeText(QPainter& painter, const QFont& font, QPointF topLeft, const QString& text,
     int accessKey, const QColor& colour, qreal devicePixelRatio);

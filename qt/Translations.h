@@ -2,7 +2,8 @@
 
 class QCoreApplication;
 
-// Installs Qt's own translations for the user's locale, so that the platform's wording (file
-// errors, the text fields' context menus, standard buttons) matches the Russian interface.
-// Returns false when none are found for the locale; the program then goes on in English.
+// Installs Qt's own Russian translations, so that the platform's wording (file errors, the text
+// fields' context menus, standard buttons) matches the interface, which is Russian whatever the
+// user's locale. The locale itself is left alone: numbers still follow the user's settings.
+// Returns false when the translations are not installed; the program then goes on in English.
 bool InstallQtTranslations(QCoreApplication& app);

@@ -3,6 +3,7 @@
 #include "platform/ColorValue.h"
 #include "qt/DetectableAutoRepeat.h"
 #include "qt/DevicePixelReader.h"
+#include "qt/DevicePixels.h"
 #include "qt/Fonts.h"
 #include "qt/Text.h"
 #include "qt/XpBAccessible.h"
@@ -74,7 +75,7 @@ void XpBWidget::ReadProperties(platform::PropertyBag& bag)
 {
     // The button measures the size it has now; only later changes are resizes.
     deliveredSize_ = size();
-    DevicePixelReader devicePixels(bag, Ratio());
+    DevicePixelReader devicePixels(bag, Scale());
     button_.ReadProperties(devicePixels);
 }
 
@@ -117,14 +118,21 @@ std::u16string XpBWidget::DisplayName() const
     return ToU16(objectName());
 }
 
+qreal XpBWidget::Scale() const
+{
+    return Ratio() / LinePixels(Ratio());
+}
+
+// The surface covers the widget's own device pixels, which at a fractional ratio depend on
+// where the widget stands in its window.
 float XpBWidget::ScaleWidth() const
 {
-    return static_cast<float>(width() * Ratio());
+    return static_cast<float>(DeviceRect(*this).width() / LinePixels(Ratio()));
 }
 
 float XpBWidget::ScaleHeight() const
 {
-    return static_cast<float>(height() * Ratio());
+    return static_cast<float>(DeviceRect(*this).height() / LinePixels(Ratio()));
 }
 
 void XpBWidget::SetOuterWidthTwips(std::int32_t twips)
@@ -147,12 +155,12 @@ void XpBWidget::ResizeTo(int width, int height)
 
 float XpBWidget::HiMetricToPixelsX(float hiMetric) const
 {
-    return hiMetric * static_cast<float>(logicalDpiX() * Ratio()) / 2540.0f;
+    return hiMetric * static_cast<float>(logicalDpiX() * Scale()) / 2540.0f;
 }
 
 float XpBWidget::HiMetricToPixelsY(float hiMetric) const
 {
-    return hiMetric * static_cast<float>(logicalDpiY() * Ratio()) / 2540.0f;
+    return hiMetric * static_cast<float>(logicalDpiY() * Scale()) / 2540.0f;
 }
 
 platform::Point XpBWidget::CursorPos() const
@@ -205,9 +213,10 @@ platform::Surface& XpBWidget::Picture1()
 void XpBWidget::SyncSurfaces()
 {
     const qreal ratio = Ratio();
-    const int w = RoundEven(width() * ratio);
-    const int h = RoundEven(height() * ratio);
-    if (surface_.Width() == w && surface_.Height() == h
+    const QSize device = DeviceRect(*this).size();
+    const int w = device.width();
+    const int h = device.height();
+    if (surface_.BufferWidth() == w && surface_.BufferHeight() == h
         && surface_.Image().devicePixelRatio() == ratio)
         return;
     surface_.Resize(w, h, ratio);
@@ -311,8 +320,8 @@ void XpBWidget::MouseNotification(QMouseEvent* e, std::int16_t button,
 {
     std::int16_t shift = ShiftMask(e->modifiers());
     // In the surface's own pixels, as the button measures itself.
-    float x = static_cast<float>(e->position().x() * Ratio());
-    float y = static_cast<float>(e->position().y() * Ratio());
+    float x = static_cast<float>(e->position().x() * Scale());
+    float y = static_cast<float>(e->position().y() * Scale());
     (button_.*handler)(button, shift, x, y);
 }
 
@@ -325,6 +334,12 @@ void XpBWidget::mousePressEvent(QMouseEvent* e)
 
 void XpBWidget::mouseMoveEvent(QMouseEvent* e)
 {
+    // Qt's implicit grab keeps sending the moves of a held button after the pointer has left.
+    // Once the button has seen it leave (and given up its capture), those moves belong to the
+    // window under the pointer: handed to the button, each one would count as a new entry and
+    // the next as a leave, flipping the face at every move.
+    if (!button_.Fields().IsOver && ButtonAt(e->globalPosition().toPoint()) != this)
+        return;
     MouseNotification(e, ButtonMask(e->buttons()), &XpB::MouseMove);
 }
 
@@ -341,7 +356,7 @@ void XpBWidget::leaveEvent(QEvent* e)
     if (button_.Fields().IsOver) {
         std::int16_t button = ButtonMask(QApplication::mouseButtons());
         std::int16_t shift = ShiftMask(QApplication::keyboardModifiers());
-        const QPointF local = mapFromGlobal(QPointF(QCursor::pos())) * Ratio();
+        const QPointF local = mapFromGlobal(QPointF(QCursor::pos())) * Scale();
         float x = static_cast<float>(local.x());
         float y = static_cast<float>(local.y());
         button_.MouseMove(button, shift, x, y);
@@ -358,8 +373,15 @@ void XpBWidget::resizeEvent(QResizeEvent* e)
 void XpBWidget::paintEvent(QPaintEvent*)
 {
     SyncSurfaces();
+    // The widget or one of its parents moved to where its device pixels are more or fewer:
+    // measure again before showing.
+    const XpBFields& fields = button_.Fields();
+    if (fields.ScaleW != surface_.Width() || fields.ScaleH != surface_.Height())
+        button_.Resize();
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), surface_.Image());
+    // Pixel for pixel at a whole device pixel: never resampled, so no row is lost or doubled.
+    PaintInDevicePixels(painter);
+    painter.drawImage(QPoint(0, 0), surface_.DeviceImage());
 }
 
 void XpBWidget::ClickSignal::Click()

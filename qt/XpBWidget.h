@@ -86,6 +86,8 @@ private:
     };
 
     qreal Ratio() const { return devicePixelRatioF(); }
+    // The surface's pixels per logical pixel: a design pixel of its lines is whole device pixels.
+    qreal Scale() const;
     // Keeps both surfaces at the widget's size in device pixels.
     void SyncSurfaces();
     void UpdateSurfaceColors();

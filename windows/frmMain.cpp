@@ -24,19 +24,28 @@ std::u16string frmMain::Load(SetFile& file, std::uint8_t JoinLines)
 {
     bool failed = false;
     std::u16string text = LoadFromFile(file.readPath, JoinLines, fileServices_, &failed);
-    file.partial.reset();
-    if (failed)
-        file.partial = text;
+    file.known = text;
+    // A set that was read only in part counts as what the file holds: the user's whole file is
+    // replaced only once the user has stored a different text.
+    file.knownOnDisk = failed
+        || (file.readPath == file.writePath && services_.files.IsOrdinaryFile(file.writePath));
     return text;
 }
 
-void frmMain::Save(const SetFile& file, const std::u16string& text)
+void frmMain::Save(SetFile& file, const std::u16string& text, bool offerRetry)
 {
-    // A set that was read only in part would replace the user's whole file; it is written only
-    // once the user has stored a different text.
-    if (file.partial && *file.partial == text)
+    if (text == file.known) {
+        if (file.knownOnDisk)
+            return;
+        // Unchanged, and no file of its own was there when this copy read the set (or it came
+        // from a shipped copy): the file is made, unless another copy has made one since.
+        if (services_.files.IsOrdinaryFile(file.writePath))
+            return;
+    }
+    if (!SaveToFile(text, file.writePath, fileServices_, offerRetry))
         return;
-    SaveToFile(text, file.writePath, fileServices_);
+    file.known = text;
+    file.knownOnDisk = true;
 }
 
 void frmMain::Form_Load()
@@ -47,6 +56,10 @@ void frmMain::Form_Load()
     excluds_.readPath = services_.files.ReadPath(u"excluds");
     excluds_.writePath = services_.files.WritePath(u"excluds");
 
+    // What saves killed midway left beside the files, before this copy saves anything.
+    services_.files.RemoveStaleSaves(simbols_.writePath);
+    services_.files.RemoveStaleSaves(excluds_.writePath);
+
     PassSettings.Simbols = Load(simbols_, 1);
     PassSettings.Excluds = Load(excluds_, 0);
     pool_.Forget();
@@ -56,14 +69,14 @@ void frmMain::Form_Load()
     loaded_ = true;
 }
 
-void frmMain::Form_Unload()
+void frmMain::Form_Unload(bool offerRetry)
 {
     if (!loaded_ || unloaded_)
         return;
     unloaded_ = true;
     // Both are attempted: a failed first write must not cost the second set.
-    Save(simbols_, PassSettings.Simbols);
-    Save(excluds_, PassSettings.Excluds);
+    Save(simbols_, PassSettings.Simbols, offerRetry);
+    Save(excluds_, PassSettings.Excluds, offerRetry);
 }
 
 void frmMain::xpGenerate_Click()

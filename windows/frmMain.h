@@ -42,8 +42,12 @@ public:
 
     void Form_Load();
     // Runs once: a second close notification writes nothing. Writes nothing either when Load
-    // never ran, since the settings then hold nothing of the user's files.
-    void Form_Unload();
+    // never ran, since the settings then hold nothing of the user's files. A set is written only
+    // when it differs from what this copy last read or wrote for it, so that a second copy open
+    // on the same folder does not undo the first one's change. offerRetry lets the user try a
+    // failed write again (a close by the user; never at a signal or a session end, which must
+    // not wait for anyone).
+    void Form_Unload(bool offerRetry = false);
 
     void xpGenerate_Click();
     void xpAdd_Click();
@@ -57,17 +61,21 @@ public:
     void ShowInfo(const std::u16string& infoLine);
 
 private:
-    // One character-set file: where it is read from and written to and, when its load failed,
-    // the part that was read.
+    // One character-set file: where it is read from and written to, and what this copy knows
+    // of what stands at writePath.
     struct SetFile
     {
         std::u16string readPath;
         std::u16string writePath;
-        std::optional<std::u16string> partial;
+        // The text this copy last read or wrote.
+        std::u16string known;
+        // True when known is what writePath holds as far as this copy knows: read from there
+        // whole or in part, or written there.
+        bool knownOnDisk = false;
     };
 
     std::u16string Load(SetFile& file, std::uint8_t JoinLines);
-    void Save(const SetFile& file, const std::u16string& text);
+    void Save(SetFile& file, const std::u16string& text, bool offerRetry);
 
     MainView& view_;
     MainServices services_;

@@ -1,6 +1,7 @@
 #include "xpbutton/Colors.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -51,6 +52,37 @@ std::int32_t MixColors(std::int32_t first, std::int32_t second)
         return static_cast<std::int32_t>((Channel(first, byte) + Channel(second, byte)) / 2);
     };
     return Rgb(mean(0), mean(1), mean(2));
+}
+
+double RelativeLuminance(std::int32_t colour)
+{
+    const auto linear = [colour](int byte) {
+        const double c = static_cast<double>(Channel(colour, byte)) / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(0) + 0.7152 * linear(1) + 0.0722 * linear(2);
+}
+
+double ContrastRatio(std::int32_t first, std::int32_t second)
+{
+    const double a = RelativeLuminance(first);
+    const double b = RelativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+std::int32_t ReadableColor(std::int32_t text, std::int32_t back, double floor)
+{
+    if (ContrastRatio(text, back) >= floor)
+        return text;
+    // Black and white contrast alike with a background of this luminance.
+    constexpr double Balance = 0.1791;
+    const std::int32_t direction = RelativeLuminance(back) > Balance ? -1 : 1;
+    for (std::int32_t shift = 1; shift < 256; ++shift) {
+        const std::int32_t moved = ShiftColor(text, direction * shift);
+        if (ContrastRatio(moved, back) >= floor)
+            return moved;
+    }
+    return ShiftColor(text, direction * 255);
 }
 
 void DrawRect(platform::Surface& surface, std::int32_t left, std::int32_t top, std::int32_t right,

@@ -29,6 +29,17 @@ std::int32_t LightenColor(std::int32_t colour, std::int32_t amount);
 // The channel-wise mean of two plain colours, rounded down.
 std::int32_t MixColors(std::int32_t first, std::int32_t second);
 
+// Relative luminance of a plain colour (sRGB, 0 black to 1 white).
+double RelativeLuminance(std::int32_t colour);
+
+// The contrast ratio of two plain colours, 1 to 21: (lighter + 0.05) / (darker + 0.05).
+double ContrastRatio(std::int32_t first, std::int32_t second);
+
+// A text colour that reaches the contrast floor against back: text itself when it does, else
+// text moved with ShiftColor away from back (darker on a light background, lighter on a dark
+// one) by the smallest shift that reaches the floor; black or white at the end of the shift.
+std::int32_t ReadableColor(std::int32_t text, std::int32_t back, double floor);
+
 // Fills the half-open rectangle when fill is exactly 1, otherwise frames it, in one colour.
 void DrawRect(platform::Surface& surface, std::int32_t left, std::int32_t top, std::int32_t right,
     std::int32_t bottom, std::int32_t colour, std::uint8_t fill,

@@ -10,6 +10,8 @@ constexpr std::int32_t White = Rgb(255, 255, 255);
 constexpr std::int32_t DefaultPressed = Rgb(140, 170, 230);
 constexpr std::int32_t DefaultHover = Rgb(225, 153, 71);
 constexpr std::uint8_t Frame = 0;
+// The least contrast of a caption with its face: the floor for bold text.
+constexpr double CaptionContrast = 3.0;
 constexpr std::uint8_t Fill = 1;
 constexpr std::uint32_t DrawFlags
     = platform::DT_WORDBREAK | platform::DT_VCENTER | platform::DT_CENTER;
@@ -161,7 +163,12 @@ void XpB::DrawCaption()
     platform::Surface& surface = host_.DrawingSurface();
     const platform::SysColors& colors = host_.Colors();
     if (host_.Enabled()) {
-        surface.SetTextColor(TranslateColor(COLOR_HIGHLIGHT, colors));
+        // The highlight colour of a dark scheme may lie close to its button face: the caption
+        // keeps the contrast of bold text (3:1) against the face behind it.
+        const platform::Rect& r = f_.CaptionRect;
+        const std::int32_t face = surface.GetPixel((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        const std::int32_t text = TranslateColor(COLOR_HIGHLIGHT, colors);
+        surface.SetTextColor(face < 0 ? text : ReadableColor(text, face, CaptionContrast));
         f_.SavedRect = f_.CaptionRect;
         if (f_.IsDown == 1)
             f_.CaptionRect = Shifted(f_.CaptionRect, 1);

@@ -12,8 +12,9 @@ using platform::PropertyValue;
 
 namespace {
 
-const PicturePtr Icon = std::make_shared<Picture>(Picture { Picture::Icon, 16, 16, {} });
-const PicturePtr SameLookingIcon = std::make_shared<Picture>(Picture { Picture::Icon, 16, 16, {} });
+const PicturePtr Icon = std::make_shared<Picture>(Picture { Picture::Icon, 16, 16, {}, {} });
+const PicturePtr SameLookingIcon
+    = std::make_shared<Picture>(Picture { Picture::Icon, 16, 16, {}, {} });
 
 struct WriteCase
 {

@@ -319,3 +319,70 @@ TEST(PixelSurface, DrawStateEmbossesTheDarkOpaqueShape)
 }
 
 } // namespace
+
+namespace {
+
+// A surface whose primitives draw 2 x 2 blocks, with its buffer read back pixel by pixel.
+class DoubleSurface : public TestSurface
+{
+public:
+    DoubleSurface(std::int32_t width, std::int32_t height)
+        : TestSurface(0, 0)
+    {
+        SetUnit(2);
+        SetSize(width * 2, height * 2);
+        Clear();
+    }
+    std::int32_t At(std::int32_t x, std::int32_t y) const
+    {
+        return PixelSurface::FromPixel(Bits()[y * BufferWidth() + x]);
+    }
+};
+
+// At a unit of 2 every primitive pixel is a block, so the design's lines are two buffer pixels
+// wide; a picture with a denser drawing shows every pixel of it, and a copy between two such
+// surfaces keeps it.
+TEST(PixelSurfaceUnit, BlocksForPrimitivesDenseDrawingForPictures)
+{
+    DoubleSurface s(8, 6);
+    EXPECT_EQ(s.Width(), 8);
+    EXPECT_EQ(s.Height(), 6);
+    s.Line(0, 1, 4, 1, Paint);
+    for (std::int32_t x = 0; x < 8; ++x)
+        for (std::int32_t y : { 2, 3 })
+            EXPECT_EQ(s.At(x, y), Paint) << x << ", " << y;
+    EXPECT_EQ(s.At(8, 2), Black);
+    EXPECT_EQ(s.At(0, 4), Black);
+    EXPECT_EQ(s.GetPixel(3, 1), Paint);
+
+    // A 2 x 2 picture whose 4 x 4 drawing is a checkerboard of two colours.
+    auto dense = std::make_shared<Picture>();
+    dense->Width = 4;
+    dense->Height = 4;
+    for (std::int32_t i = 0; i < 16; ++i)
+        dense->Pixels.push_back((i / 4 + i % 4) % 2 ? 0xFFFF0000u : 0xFF0000FFu);
+    auto picture = std::make_shared<Picture>();
+    picture->Width = 2;
+    picture->Height = 2;
+    picture->Pixels.assign(4, 0xFF00FF00u);
+    picture->Dense = dense;
+    s.PaintPicture(*picture, 1, 1, 2, 2, 0, 0, 2, 2);
+    for (std::int32_t y = 0; y < 4; ++y)
+        for (std::int32_t x = 0; x < 4; ++x)
+            EXPECT_EQ(s.At(2 + x, 2 + y),
+                (x + y) % 2 ? platform::Rgb(255, 0, 0) : platform::Rgb(0, 0, 255))
+                << x << ", " << y;
+
+    DoubleSurface copy(8, 6);
+    copy.TransparentBlt(0, 0, 4, 4, s, 0, 0, 4, 4, Black);
+    for (std::int32_t y = 0; y < 8; ++y)
+        for (std::int32_t x = 0; x < 8; ++x)
+            EXPECT_EQ(copy.At(x, y), s.At(x, y)) << x << ", " << y;
+
+    // Without a unit the same picture paints its own pixels.
+    TestSurface plain(4, 4);
+    plain.PaintPicture(*picture, 1, 1, 2, 2, 0, 0, 2, 2);
+    EXPECT_EQ(plain.GetPixel(1, 1), platform::Rgb(0, 255, 0));
+}
+
+} // namespace

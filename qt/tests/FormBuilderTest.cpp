@@ -1,4 +1,5 @@
 #include "qt/FormBuilder.h"
+#include "platform/ClassicSysColors.h"
 #include "qt/LongLineEdit.h"
 #include "qt/Text.h"
 
@@ -160,12 +161,14 @@ TEST_F(FormBuilderTest, LabelsSizeThemselvesAndAreTransparent)
     auto* info = mainForm_->Get<QLabel>(QStringLiteral("lbInfo"));
     EXPECT_EQ(info->pos(), QPoint(108, 19));
     EXPECT_EQ(info->text(), QStringLiteral("info"));
-    // The "i" is in the highlight colour; the dialog's labels keep the window text colour even
-    // inside a frame whose caption is in the highlight colour.
+    // The "i" is in the highlight colour, the classic one where the scheme's reads too faintly on
+    // the fixed grey circle (Qt's light highlight: 2.0:1); the dialog's labels keep the window
+    // text colour even inside a frame whose caption is in the highlight colour.
     const QColor highlight
         = DesignColor(platform::SysColor(platform::SysIndex::Highlight), colors_);
     EXPECT_EQ(mainForm_->Control(QStringLiteral("Label1"))->palette().color(QPalette::WindowText),
-        highlight);
+        DesignColor(platform::SysColor(platform::SysIndex::Highlight),
+            platform::ClassicSysColors::Instance()));
     for (const char* frame : { "fr2", "fr3", "fr4" })
         EXPECT_EQ(
             setupForm_->Control(QString::fromLatin1(frame))->palette().color(QPalette::WindowText),

@@ -73,10 +73,11 @@ TEST_P(LongLineEditMenuStates, AreALineEditsMenu)
         EXPECT_EQ(got[i]->isSeparator(), want[i]->isSeparator());
         EXPECT_EQ(got[i]->text(), want[i]->text());
         EXPECT_EQ(got[i]->isEnabled(), want[i]->isEnabled());
-        if (!got[i]->isSeparator())
+        if (!got[i]->isSeparator()) {
             EXPECT_TRUE(
                 got[i]->text().contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}"))))
                 << got[i]->text().toStdString();
+        }
     }
 }
 

@@ -78,9 +78,14 @@ TEST(QtSurface, ImageWrapsTheBufferAtDeviceResolution)
     EXPECT_EQ(image.format(), QImage::Format_RGB32);
     EXPECT_EQ(image.devicePixelRatio(), 2.0);
     EXPECT_EQ(image.constBits(), reinterpret_cast<const uchar*>(s.Bits()));
+    // A pixel of the primitives is a 2 x 2 block; pictures and text use every device pixel.
+    EXPECT_EQ(s.Width(), 15);
+    EXPECT_EQ(s.Height(), 10);
     s.SetPixel(3, 4, Rgb(1, 2, 3));
-    EXPECT_EQ(s.Image().pixel(3, 4), qRgb(1, 2, 3));
-    EXPECT_EQ(s.PictureScale(), 2.0);
+    for (const auto& [x, y] : { std::pair { 6, 8 }, { 7, 8 }, { 6, 9 }, { 7, 9 } })
+        EXPECT_EQ(s.Image().pixel(x, y), qRgb(1, 2, 3)) << x << ", " << y;
+    EXPECT_NE(s.Image().pixel(8, 8), qRgb(1, 2, 3));
+    EXPECT_EQ(s.PictureScale(), 1.0);
 }
 
 struct TextCase
@@ -289,18 +294,25 @@ TEST(QtSurface, GrabbedButtonShowsItsFace)
     EXPECT_GT(highlight, 10);
 }
 
-TEST(QtSurface, HighDensityLinesStayOneDevicePixel)
+// At 2x a design pixel of a line is two device pixels: the dark frame, the gradient's rows.
+TEST(QtSurface, HighDensityLinesAreTwoDevicePixels)
 {
     QtHost host(150, 40, 2);
     XpB button(host);
     button.SetButtonStyle(3);
     button.SetCaption(u"");
     button.Resize();
+    EXPECT_EQ(button.Fields().ScaleW, 75);
+    EXPECT_EQ(button.Fields().ScaleH, 20);
     const QImage& image = host.Surface.Image();
     EXPECT_EQ(image.pixel(60, 0), qRgb(64, 64, 64));
-    EXPECT_EQ(image.pixel(60, 1), qRgb(254, 254, 254)); // step 50 / 40: row 1 shifts by -1
+    EXPECT_EQ(image.pixel(60, 1), qRgb(64, 64, 64));
+    // Step 50 / 20: row 1 shifts by -2 (2.5 rounded to even), on device rows 2 and 3.
+    EXPECT_EQ(image.pixel(60, 2), qRgb(253, 253, 253));
+    EXPECT_EQ(image.pixel(60, 3), qRgb(253, 253, 253));
     EXPECT_EQ(image.pixel(0, 20), qRgb(64, 64, 64));
-    EXPECT_NE(image.pixel(1, 20), qRgb(64, 64, 64));
+    EXPECT_EQ(image.pixel(1, 20), qRgb(64, 64, 64));
+    EXPECT_NE(image.pixel(2, 20), qRgb(64, 64, 64));
 }
 
 } // namespace

@@ -1,26 +1,59 @@
-// Qt's own wording follows a Russian user's locale (run with LANG=ru_RU.UTF-8).
+// Qt's own wording is Russian, as the rest of the interface, whatever the user's locale (run
+// under LANG=C.UTF-8 and under a Russian locale).
 
 #include "qt/Translations.h"
+#include "qt/LongLineEdit.h"
 
 #include <QCoreApplication>
-#include <QLocale>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
-TEST(Translations, QtsOwnWordsAreRussianUnderARussianLocale)
+// Every entry of a text field's context menu, less its shortcut, is in Russian words only.
+void ExpectRussianMenu(QMenu* menu, const char* field)
 {
-    ASSERT_EQ(QLocale().language(), QLocale::Russian) << "run under LANG=ru_RU.UTF-8";
-    ASSERT_TRUE(InstallQtTranslations(*QCoreApplication::instance()));
-    // The context menus of the one-line and the multi-line text fields.
-    const std::pair<const char*, const char*> words[]
-        = { { "QWidgetTextControl", "&Copy" }, { "QLineEdit", "&Paste" } };
-    for (const auto& [context, english] : words) {
-        const QString translated = QCoreApplication::translate(context, english);
-        EXPECT_TRUE(translated.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}"))))
-            << translated.toStdString();
+    std::unique_ptr<QMenu> owned(menu);
+    ASSERT_TRUE(menu) << field;
+    const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    int entries = 0;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        ++entries;
+        const QString words = action->text().section(u'\t', 0, 0).remove(u'&');
+        EXPECT_TRUE(words.contains(cyrillic)) << field << ": " << words.toStdString();
+        EXPECT_FALSE(words.contains(latin)) << field << ": " << words.toStdString();
     }
+    EXPECT_GE(entries, 7) << field;
+}
+
+TEST(Translations, TextFieldMenusAreRussianWhateverTheLocale)
+{
+    ASSERT_TRUE(InstallQtTranslations(*QCoreApplication::instance()));
+    QLineEdit line(QStringLiteral("abc"));
+    ExpectRussianMenu(line.createStandardContextMenu(), "QLineEdit");
+    QPlainTextEdit plain(QStringLiteral("abc"));
+    ExpectRussianMenu(plain.createStandardContextMenu(), "QPlainTextEdit");
+    LongLineEdit longLine;
+    longLine.setText(QStringLiteral("abc"));
+    ExpectRussianMenu(longLine.createStandardContextMenu(), "LongLineEdit");
+}
+
+TEST(Translations, TheLocaleItselfIsTheUsers)
+{
+    // Only the wording is fixed: the user's number formats stay theirs.
+    const QLocale before;
+    ASSERT_TRUE(InstallQtTranslations(*QCoreApplication::instance()));
+    EXPECT_EQ(QLocale().name(), before.name());
+    EXPECT_EQ(QLocale().name(), QLocale::system().name());
 }
 
 } // namespace

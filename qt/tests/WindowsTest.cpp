@@ -440,13 +440,15 @@ TEST_F(MainWindowTest, AMessageInTheMiddleOfAPressSeesTheItemsSoFar)
 TEST_F(MainWindowTest, ClosingWritesBothFilesOnceWhicheverWayItCloses)
 {
     ShowActive(*window_);
+    // A changed set, and one with no file yet: both are written.
+    PassSettings.Simbols = u"cd";
     Click("xpExit");
     EXPECT_FALSE(window_->isVisible());
     EXPECT_EQ(
         files_.writes, (std::vector<std::u16string> { u"program/simbols", u"program/excluds" }));
     window_->close();
     EXPECT_EQ(files_.writes.size(), 2u);
-    EXPECT_EQ(files_.files[u"program/simbols"], "ab\r\n");
+    EXPECT_EQ(files_.files[u"program/simbols"], "cd\r\n");
     EXPECT_EQ(files_.files[u"program/excluds"], "\r\n");
 }
 

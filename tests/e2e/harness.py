@@ -40,6 +40,16 @@ def fail(message):
     sys.exit(1)
 
 
+SKIP = 77  # the e2e tests' SKIP_RETURN_CODE
+
+
+def skip(reason):
+    """Ends a test that cannot run here (e.g. one that needs root), saying why; ctest counts it
+    as skipped, not passed."""
+    print("SKIP: " + reason, file=sys.stderr)
+    sys.exit(SKIP)
+
+
 def check(condition, message):
     if not condition:
         fail(message)
@@ -118,7 +128,8 @@ class Image:
 
 
 class Session:
-    def __init__(self, program, files=None, name="passgen"):
+    def __init__(self, program, files=None, name="passgen", screen="1024x768x24"):
+        self.screen = screen
         self.procs = []
         self.work = tempfile.mkdtemp(prefix="passgen-e2e-")
         self.program_dir = os.path.join(self.work, "program")
@@ -145,9 +156,9 @@ class Session:
 
     def _start_server(self):
         read_fd, write_fd = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-dpi", "96",
-                     "-nolisten", "tcp", "-noreset"], pass_fds=(write_fd,),
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.server = self._spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.screen,
+                                   "-dpi", "96", "-nolisten", "tcp", "-noreset"], pass_fds=(write_fd,),
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         number = b""
         deadline = time.monotonic() + TIMEOUT
@@ -202,6 +213,12 @@ class Session:
                         os.killpg(proc.pid, signal.SIGKILL)
                     except ProcessLookupError:
                         pass
+        # Folders a test closed to writing: without root's rights their entries stay otherwise.
+        for top, dirs, _ in os.walk(self.work):
+            for name in dirs:
+                path = os.path.join(top, name)
+                if not os.path.islink(path):
+                    os.chmod(path, 0o700)
         shutil.rmtree(self.work, ignore_errors=True)
 
     def __enter__(self):
@@ -248,12 +265,20 @@ class Session:
         left, top, _, _ = self.geometry(window)
         # One jump straight onto the target, even from another button that holds the pointer
         # capture: the program must hand the pointer over by itself.
-        self.run("xdotool", "mousemove", "--sync", str(left + x), str(top + y))
+        self.move_pointer(left + x, top + y)
         time.sleep(0.15)
         self.run("xdotool", "mousedown", "1")
         time.sleep(0.05)
         self.run("xdotool", "mouseup", "1")
         time.sleep(0.15)
+
+    def move_pointer(self, x, y):
+        """The pointer to (x, y) of the screen, once it is there. xdotool's --sync waits for a
+        motion, which never comes when the pointer is there already."""
+        out = self.run("xdotool", "getmouselocation")
+        if re.match(r"x:%d y:%d " % (x, y), out):
+            return
+        self.run("xdotool", "mousemove", "--sync", str(x), str(y))
 
     def activate(self, window):
         self.run("xdotool", "windowactivate", "--sync", str(window), check_ok=False)
@@ -287,6 +312,10 @@ class Session:
 # --- Helpers for other layouts and users ---------------------------------------------------------
 
 NOBODY = 65534  # an ordinary user without a home of its own
+# Who runs the program where a test needs a user without root's rights: nobody when the tests run
+# as root; an ordinary user running the tests is such a user already and runs it as themselves.
+ORDINARY = NOBODY if os.geteuid() == 0 else None
+SANITIZER_OPTIONS = ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS")
 
 
 def build_root(start):
@@ -299,25 +328,50 @@ def build_root(start):
     return path
 
 
-def start_program(session, program, uid=None, home=None, env=None):
+def readable_sanitizer_options(session, env):
+    """The sanitizers' options with each file they name (a suppressions list in the clone, which
+    may lie in a home only its owner can enter) copied into the session's own folder, which
+    every user can read."""
+    env = dict(env)
+    folder = os.path.join(session.work, "sanitizer")
+    for key in SANITIZER_OPTIONS:
+        if key not in env:
+            continue
+        options = []
+        for option in re.split(r"[:,]", env[key]):
+            name, _, value = option.partition("=")
+            if name == "suppressions" and value:
+                os.makedirs(folder, mode=0o755, exist_ok=True)
+                copy = os.path.join(folder, "%s-%s" % (key.lower(), os.path.basename(value)))
+                shutil.copyfile(value, copy)
+                os.chmod(copy, 0o644)
+                option = "%s=%s" % (name, copy)
+            options.append(option)
+        env[key] = ":".join(options)
+    return env
+
+
+def start_program(session, program, uid=None, home=None, env=None, wait=True):
     """Starts program (not the session's copy), as uid when given, with its own home; returns its
-    main window once mapped. The session's folders are opened to uid, the home is made its own."""
+    main window once mapped (with wait). The session's folders are opened to uid, the home is
+    made its own, and what the sanitizers read is put where uid can read it."""
     run_env = dict(session.env, **(env or {}))
     args = [program]
     if home:
         os.makedirs(os.path.join(home, ".config"), exist_ok=True)
         run_env["HOME"] = home
         run_env["XDG_CONFIG_HOME"] = os.path.join(home, ".config")
-    if uid is not None:
+    if uid is not None and uid != os.geteuid():
         os.chmod(session.work, 0o755)
         if home:
             for top, dirs, files in os.walk(home):
                 for name in [top] + [os.path.join(top, n) for n in dirs + files]:
                     os.chown(name, uid, uid)
+        run_env = readable_sanitizer_options(session, run_env)
         args = ["setpriv", "--reuid=%d" % uid, "--regid=%d" % uid, "--clear-groups"] + args
     session.app = session._spawn(args, env=run_env, cwd=home or session.work,
                                  stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    return session.find_window(MAIN_TITLE)
+    return session.find_window(MAIN_TITLE) if wait else None
 
 
 def find_other_window(session, title, exclude, timeout=TIMEOUT):

@@ -28,3 +28,12 @@ INFO_TEXT = (108, 19, 400, 32)  # lbInfo's region
 SETUP_BUTTON = (1, 0, 70, 55)
 EXIT_BUTTON = (451, 0, 70, 55)
 OK_BUTTON = (332, 234, 75, 28)
+# Every owner-drawn button of the main window: left, top, width, height in the window.
+MAIN_BUTTONS = {
+    "xpSetup": SETUP_BUTTON,
+    "xpExit": EXIT_BUTTON,
+    "xpPCopy": (325, 303, 98, 27),
+    "xpPDelete": (423, 303, 98, 27),
+    "xpGenerate": (FR1[0] + 77, FR1[1] + 16, 368, 26),
+    "xpAdd": (FR1[0] + 424, FR1[1] + 49, 87, 26),
+}

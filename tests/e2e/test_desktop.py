@@ -42,7 +42,7 @@ class Recorder:
         return left + width // 2, top + height // 2
 
     def expect(self, count, what):
-        wait_for("%d presses in the other window %s" % (count, what), lambda: self.presses >= count, timeout=5)
+        wait_for("%d presses in the other window %s" % (count, what), lambda: self.presses >= count)
         time.sleep(0.3)
         check(self.presses == count, "the other window got %d presses %s, not %d" % (self.presses, what, count))
 
@@ -59,7 +59,7 @@ def running(program):
 
 def move(s, window, x, y):
     left, top, _, _ = s.geometry(window)
-    s.run("xdotool", "mousemove", "--sync", str(left + x), str(top + y))
+    s.move_pointer(left + x, top + y)
 
 
 def jump_click(s, x, y):
@@ -179,13 +179,50 @@ def test_release_over_another_button_clicks_neither(program):
         check(copied_list(s, win) == before[1:], "two Deletes after one choice left %r" % copied_list(s, win))
 
 
+# The program and the X server share one core with one busy loop; the rest of the machine stays
+# free. Measured against a build without detectable auto-repeat: with the loop a held Space
+# clicked 7 to 13 times in each of 18 runs, without it in 2 of 4; the sound build clicked once in
+# each of 11 runs.
+LOAD_LOOPS = 1
+
+
+def pin(pid, cpus):
+    """Every thread of process pid onto cpus."""
+    for task in os.listdir("/proc/%d/task" % pid):
+        with contextlib.suppress(ProcessLookupError):
+            os.sched_setaffinity(int(task), cpus)
+
+
+def stable_list(s, win):
+    """The list once it has stopped changing: the program may still be working through the key
+    events a loaded machine queued."""
+    last = copied_list(s, win)
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        time.sleep(0.5)
+        now = copied_list(s, win)
+        if now == last:
+            return now
+        last = now
+    return last
+
+
 def test_held_space_clicks_once_under_load(program):
     with running(program) as (s, win):
         set_in_dialog(s, win, layout.N_PASS, "2")
         s.click(win, *layout.GENERATE)  # the focus, the pointer over it, two passwords
         check(len(copied_list(s, win)) == 2, "one Generate makes two passwords")
         s.click(win, *layout.GENERATE)
-        load = [subprocess.Popen([sys.executable, "-c", "while True: pass"]) for _ in range(os.cpu_count() or 1)]
+        # On a busy core the program reads the server's events late and in pieces: Qt then sees
+        # a repeat's release before the press that follows it.
+        everywhere = os.sched_getaffinity(0)
+        core = {max(everywhere)}
+        shared = [s.app.pid, s.server.pid]
+        for pid in shared:
+            pin(pid, core)
+        load = [subprocess.Popen([sys.executable, "-c", "while True: pass"],
+                                 preexec_fn=lambda: os.sched_setaffinity(0, core))
+                for _ in range(LOAD_LOOPS)]
         try:
             s.run("xdotool", "keydown", "space")
             time.sleep(1.5)
@@ -195,7 +232,9 @@ def test_held_space_clicks_once_under_load(program):
             for proc in load:
                 proc.kill()
                 proc.wait()
-        kept = copied_list(s, win)
+            for pid in shared:
+                pin(pid, everywhere)
+        kept = stable_list(s, win)
         check(len(kept) == 6, "a held Space clicked %d times, not once" % ((len(kept) - 4) // 2))
 
 

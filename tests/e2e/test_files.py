@@ -1,5 +1,6 @@
-"""Generate, Add and Copy put one password on the clipboard; both ways of closing write the two
-character-set files, with CR LF after each."""
+"""Generate, Add and Copy put one password on the clipboard; both ways of closing write the
+character-set files that changed or are missing, with CR LF after each, and leave an unchanged
+one as it was."""
 
 import os
 import re
@@ -7,6 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import Session, check, wait_for  # noqa: E402
+from test_desktop import SIMBOLS, set_in_dialog  # noqa: E402
 import layout  # noqa: E402
 
 
@@ -22,13 +24,15 @@ def main(program):
 
         s.close_window(win)
         s.wait_exit()
-        check(s.read_file("simbols") == b"ab\r\n", "simbols after the close box: %r" % s.read_file("simbols"))
+        check(s.read_file("simbols") == b"ab", "unchanged simbols after the close box: %r"
+              % s.read_file("simbols"))
         check(s.read_file("excluds") == b"\r\n", "excluds after the close box: %r" % s.read_file("excluds"))
 
         win = s.start()
+        set_in_dialog(s, win, SIMBOLS, "cd")
         s.click(win, *layout.EXIT)
         s.wait_exit()
-        check(s.read_file("simbols") == b"ab\r\n", "simbols after Exit: %r" % s.read_file("simbols"))
+        check(s.read_file("simbols") == b"cd\r\n", "simbols after Exit: %r" % s.read_file("simbols"))
         check(s.read_file("excluds") == b"\r\n", "excluds after Exit: %r" % s.read_file("excluds"))
     print("1 passed, 0 failed")
 

@@ -7,7 +7,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (NOBODY, Session, build_root, check, start_program, wait_for,  # noqa: E402
+from harness import (ORDINARY, Session, build_root, check, start_program, wait_for,  # noqa: E402
                      window_class)
 import layout  # noqa: E402
 
@@ -27,12 +27,15 @@ def one_password(s, win):
     return wait_for("the clipboard", s.clipboard)[:-2]
 
 
-def check_no_core_dumps(pid, as_user):
-    """Core size limit 0; not dumpable, which leaves the process's /proc files to root."""
+def check_no_core_dumps(pid):
+    """Core size limit 0; not dumpable, which leaves the process's /proc files to root (seen
+    only when the process runs as someone else)."""
     limits = read("/proc/%d/limits" % pid).decode()
     check(re.search(r"^Max core file size\s+0\s+0\s", limits, re.M), "core limit: " + limits)
-    if as_user:
-        check(os.stat("/proc/%d/status" % pid).st_uid == 0, "the process is still dumpable")
+    status = "/proc/%d/status" % pid
+    runs_as = int(re.search(r"^Uid:\s+(\d+)", read(status).decode(), re.M).group(1))
+    if runs_as != 0:
+        check(os.stat(status).st_uid == 0, "the process is still dumpable")
 
 
 def read_only_folder(program):
@@ -41,8 +44,8 @@ def read_only_folder(program):
         home = os.path.join(s.work, "home")
         user_copy = os.path.join(home, ".config", "passgen")
 
-        win = start_program(s, s.program, uid=NOBODY, home=home)
-        check_no_core_dumps(s.app.pid, as_user=True)
+        win = start_program(s, s.program, uid=ORDINARY, home=home)
+        check_no_core_dumps(s.app.pid)
         password = one_password(s, win)
         check(password == "aaaaaa", "the sets beside the program were not read: %r" % password)
         s.close_window(win)
@@ -55,11 +58,18 @@ def read_only_folder(program):
         # From now on the user's copy wins over the files beside the program.
         with open(os.path.join(user_copy, "simbols"), "wb") as f:
             f.write(b"c\r\n")
-        win = start_program(s, s.program, uid=NOBODY, home=home)
+        win = start_program(s, s.program, uid=ORDINARY, home=home)
         password = one_password(s, win)
         check(password == "cccccc", "the user's copy was not read: %r" % password)
         s.close_window(win)
         s.wait_exit()
+
+
+def close_to_writing(folder):
+    """What an installed copy is to a user other than its owner: folders they cannot write."""
+    for top, dirs, _ in os.walk(folder):
+        for name in [top] + [os.path.join(top, n) for n in dirs]:
+            os.chmod(name, 0o555)
 
 
 def installed(program, binary_dir):
@@ -67,19 +77,23 @@ def installed(program, binary_dir):
         prefix = os.path.join(s.work, "prefix")
         s.run("cmake", "--install", build_root(binary_dir), "--prefix", prefix)
         bin_dir = os.path.join(prefix, "bin")
-        for uid in (None, NOBODY):
-            who = "root" if uid is None else "a user"
-            home = os.path.join(s.work, "home-%s" % ("root" if uid is None else uid))
+        # First its owner, who may write the prefix (root, for a copy in /usr), then a user who
+        # may not: nobody, or the ordinary user running the tests once the prefix is closed.
+        for who in ("its owner", "a user"):
+            uid = ORDINARY if who == "a user" else None
+            if who == "a user" and uid is None:
+                close_to_writing(prefix)
+            home = os.path.join(s.work, "home-%s" % who.split()[-1])
             win = start_program(s, os.path.join(bin_dir, "passgen"), uid=uid, home=home)
             check(window_class(s, win) == ("passgen", "passgen"),
                   "WM_CLASS %r" % (window_class(s, win),))
-            check_no_core_dumps(s.app.pid, as_user=uid is not None)
+            check_no_core_dumps(s.app.pid)
             # A fresh install makes a password at the first Generate, from the shipped set.
             password = one_password(s, win)
             check(re.fullmatch(r"[A-Za-z0-9]{6}", password), "%s: password %r" % (who, password))
             s.close_window(win)
             s.wait_exit()
-            # Nothing is left in the program's folder for a purge to miss, even as root.
+            # Nothing is left in the program's folder for a purge to miss, even by its owner.
             check(os.listdir(bin_dir) == ["passgen"], "%s: bin holds %r" % (who, os.listdir(bin_dir)))
             saved = os.path.join(home, ".config", "passgen", "simbols")
             check(read(saved) == DEFAULT_SET, "%s: the user's simbols %r" % (who, read(saved)))

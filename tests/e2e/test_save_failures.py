@@ -22,16 +22,17 @@ def russian(s):
     return {"LANG": "ru_RU.UTF-8", "LC_ALL": "ru_RU.UTF-8", "LANGUAGE": "ru", "LOCPATH": path}
 
 
-def dismiss(s, box, title):
+def dismiss(s, box, title, key="Return"):
     s.activate(box)
-    s.key("Return")
+    s.key(key)
     wait_for("the message to close", lambda: box not in
              [int(w) for w in s.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % title,
                                     check_ok=False).split()])
 
 
 def expect_save_failures(s, win, paths, words):
-    """Closes the main window and reads the save's message for each path, in order."""
+    """Closes the main window and reads the save's message for each path, in order, declining
+    each offer to try again (Esc: «Не сохранять»)."""
     s.close_window(win)
     for path in paths:
         box = s.find_window("Error")
@@ -39,7 +40,7 @@ def expect_save_failures(s, win, paths, words):
         check("Не удалось записать файл «%s»" % path in text, "message %r" % text)
         check(words in text, "the platform's words %r are not in %r" % (words, text))
         print("message: " + " ".join(text.split()))
-        dismiss(s, box, "Error")
+        dismiss(s, box, "Error", "Escape")
     s.wait_exit()
 
 
@@ -48,7 +49,13 @@ def guard_and_special_files(program):
         scratch = os.path.join(s.work, "scratch")
         os.mkdir(scratch)
         device = os.path.join(scratch, "null")
-        os.mknod(device, 0o600 | stat.S_IFCHR, os.makedev(1, 3))
+        # A device node of the test's own; without the right to make one, a FIFO is the same
+        # kind of file for the save: there, but not a regular file.
+        try:
+            os.mknod(device, 0o600 | stat.S_IFCHR, os.makedev(1, 3))
+        except PermissionError:
+            os.mkfifo(device)
+        kind = stat.S_IFMT(os.stat(device).st_mode)
         simbols = os.path.join(s.program_dir, "simbols")
         excluds = os.path.join(s.program_dir, "excluds")
         os.symlink(device, simbols)
@@ -79,7 +86,7 @@ def guard_and_special_files(program):
 
         expect_save_failures(s, win, [simbols, excluds], "не обычный файл")
         check(os.path.islink(simbols) and os.readlink(simbols) == device, "the link was replaced")
-        check(stat.S_ISCHR(os.stat(device).st_mode), "the device node was replaced")
+        check(stat.S_IFMT(os.stat(device).st_mode) == kind, "the device node was replaced")
         check(stat.S_ISFIFO(os.lstat(excluds).st_mode), "the FIFO was replaced")
 
 

@@ -2,26 +2,12 @@
 no main window shows yet, and the window comes after the message is dismissed."""
 
 import os
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (MAIN_TITLE, NOBODY, Session, check, message_text, wait_for)  # noqa: E402
-
-
-def start_as_nobody(s, home):
-    """Starts the session's program as an ordinary user with its own home, without waiting for
-    any window."""
-    os.makedirs(os.path.join(home, ".config"))
-    for top, dirs, files in os.walk(home):
-        for name in [top] + [os.path.join(top, n) for n in dirs + files]:
-            os.chown(name, NOBODY, NOBODY)
-    os.chmod(s.work, 0o755)
-    env = dict(s.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
-    s.app = s._spawn(["setpriv", "--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups",
-                      s.program], env=env, cwd=home, stdout=subprocess.DEVNULL,
-                     stderr=subprocess.PIPE)
+from harness import (MAIN_TITLE, ORDINARY, Session, check, message_text, start_program,  # noqa: E402
+                     wait_for)
 
 
 def message_before_window(program):
@@ -29,7 +15,7 @@ def message_before_window(program):
         simbols = os.path.join(s.program_dir, "simbols")
         os.chmod(simbols, 0)
         os.chmod(s.program_dir, 0o555)
-        start_as_nobody(s, os.path.join(s.work, "home"))
+        start_program(s, s.program, uid=ORDINARY, home=os.path.join(s.work, "home"), wait=False)
 
         box = s.find_window("Error")
         # The window would have been asked to map before the message, had it been shown first.

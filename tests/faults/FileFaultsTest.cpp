@@ -318,6 +318,15 @@ std::function<std::string(FileFaults&)> LeaveRoom(std::size_t room)
 
 const std::u16string kNewSimbols = SampleSet(40'000, 1);
 
+std::string ReadOnlyDirectory(FileFaults& f)
+{
+    f.Chmod(".", 0555);
+    if (f.EnforcePermissionBits())
+        return "real EACCES (chmod 555 on the directory)";
+    f.files.failWrite = { u"simbols", u"excluds" };
+    return "injected write failure (root may not lower its capabilities)";
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, SaveFaults,
     testing::Values(
         // A directory is no file to load, silently; but it cannot be replaced by one either.
@@ -329,18 +338,11 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveFaults,
             },
             [](FileFaults&) { return std::string("real directory"); }, u"", u"new excluds", 1,
             { "excluds" } },
-        SaveFault { "ReadOnlyDirectory", OldFiles,
-            [](FileFaults& f) -> std::string {
-                f.Chmod(".", 0555);
-                if (f.EnforcePermissionBits())
-                    return "real EACCES (chmod 555 on the directory)";
-                f.files.failWrite = { u"simbols", u"excluds" };
-                return "injected write failure (root may not lower its capabilities)";
-            },
-            kNewSimbols, u"new excluds", 2, {} },
+        SaveFault {
+            "ReadOnlyDirectory", OldFiles, ReadOnlyDirectory, kNewSimbols, u"new excluds", 2, {} },
         // Even the five bytes of excluds find no room.
         SaveFault {
-            "NoSpaceLeft", OldFilesOnASmallDisk, LeaveRoom(0), kNewSimbols, kOldExcluds, 2, {} },
+            "NoSpaceLeft", OldFilesOnASmallDisk, LeaveRoom(0), kNewSimbols, u"new excluds", 2, {} },
         SaveFault { "LessRoomThanTheNewSet", OldFilesOnASmallDisk,
             LeaveRoom(std::size_t { 16 } * 1024), kNewSimbols, u"new excluds", 1, { "excluds" } },
         // Written whole, but the disk never confirms it: the save failed and must say so.
@@ -365,5 +367,62 @@ INSTANTIATE_TEST_SUITE_P(Files, SaveFaults,
             [](FileFaults&) { return std::string("real FIFO"); }, kNewSimbols, u"new excluds", 1,
             { "simbols" } }),
     [](const testing::TestParamInfo<SaveFault>& info) { return std::string(info.param.name); });
+
+// --- A failed save at the user's close, tried again once the user has mended the cause -----
+
+struct RetryFault
+{
+    const char* name;
+    // Makes the writes fail; returns how.
+    std::function<std::string(FileFaults&)> fault;
+    // What the user does before choosing «Повторить».
+    std::function<void(FileFaults&)> mend;
+};
+
+class RetryFaults : public FileFaults, public testing::WithParamInterface<RetryFault>
+{ };
+
+TEST_P(RetryFaults, TheSetIsSavedOnceTheUserHasMendedTheCause)
+{
+    const RetryFault& c = GetParam();
+    OldFilesOnASmallDisk(*this);
+    form.Form_Load();
+    const std::string method = c.fault(*this);
+    Report(method);
+    PassSettings.Simbols = kNewSimbols;
+    PassSettings.Excluds = u"new excluds";
+    // The first offer comes while the cause stands: the user tries again at once, which fails
+    // again; then the user mends it and tries once more.
+    messages.retries = { true, true };
+    messages.onShow = [this, &c](const RecordingMessages::Shown&) {
+        if (messages.asked.size() == 2)
+            c.mend(*this);
+    };
+
+    form.Form_Unload(true);
+
+    ASSERT_EQ(messages.asked.size(), 2u);
+    for (const auto& asked : messages.asked)
+        std::printf("[ offer    ] \"%s\"\n", Utf8(asked.text).c_str());
+    EXPECT_TRUE(messages.shown.empty());
+    Lift();
+    ExpectWhole({}, Snapshot(data),
+        { { "simbols", Saved(kNewSimbols) }, { "excluds", Saved(u"new excluds") } });
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RetryFaults,
+    testing::Values(RetryFault { "NoSpaceLeft", LeaveRoom(0),
+                        [](FileFaults& f) {
+                            f.smallDisk->LiftLimit();
+                            QFile::remove(f.disk + "/filler");
+                        } },
+        RetryFault { "ReadOnlyDirectory", ReadOnlyDirectory,
+            [](FileFaults& f) {
+                f.files.failWrite.clear();
+                for (auto it = f.undo.rbegin(); it != f.undo.rend(); ++it)
+                    (*it)();
+                f.undo.clear();
+            } }),
+    [](const testing::TestParamInfo<RetryFault>& info) { return std::string(info.param.name); });
 
 } // namespace

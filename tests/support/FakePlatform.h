@@ -42,6 +42,7 @@ public:
     std::set<std::u16string> failWrite;
 
     std::vector<std::u16string> writes; // every write attempted, in order
+    std::vector<std::u16string> cleaned; // every path whose stale saves were removed, in order
     std::size_t reads = 0;
     std::size_t smallestRequest = SIZE_MAX;
 
@@ -56,6 +57,7 @@ public:
         return it == readPaths.end() ? WritePath(name) : it->second;
     }
     bool IsOrdinaryFile(const std::u16string& path) override { return files.count(path) != 0; }
+    void RemoveStaleSaves(const std::u16string& path) override { cleaned.push_back(path); }
 
     std::unique_ptr<platform::InputFile> OpenRead(
         const std::u16string& path, std::u16string& error) override
@@ -131,12 +133,24 @@ public:
     };
     std::vector<Shown> shown;
     std::function<void(const Shown&)> onShow;
+    // The user's answers to the offers to try again, in order; once they run out, «Не сохранять».
+    std::vector<bool> retries;
+    std::vector<Shown> asked;
 
     void Information(const std::u16string& text, const std::u16string& title) override
     {
         shown.push_back({ text, title });
         if (onShow)
             onShow(shown.back());
+    }
+    bool AskRetry(const std::u16string& text, const std::u16string& title) override
+    {
+        asked.push_back({ text, title });
+        if (onShow)
+            onShow(asked.back());
+        if (asked.size() > retries.size())
+            return false;
+        return retries[asked.size() - 1];
     }
 };
 

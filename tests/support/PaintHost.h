@@ -127,7 +127,14 @@ public:
     platform::Surface& Picture1() override { return Scratch; }
     const platform::SysColors& Colors() const override
     {
-        return platform::ClassicSysColors::Instance();
+        return Scheme ? *Scheme : platform::ClassicSysColors::Instance();
+    }
+    // Another colour scheme than the classic one, for host and surfaces; it must outlive them.
+    void UseScheme(const platform::SysColors& scheme)
+    {
+        Scheme = &scheme;
+        Surface.SetSysColors(scheme);
+        Scratch.SetSysColors(scheme);
     }
 
     void Resize(std::int32_t width, std::int32_t height)
@@ -142,6 +149,7 @@ public:
     FixedTextSurface Surface;
     FixedTextSurface Scratch;
     XpB* Control = nullptr;
+    const platform::SysColors* Scheme = nullptr;
     bool IsEnabled = true;
     float ScaleWidthOverride = -1;
     std::u16string AccessKeys;

@@ -357,8 +357,6 @@ TEST_P(PartialLoad, TheUsersFileIsReplacedOnlyByAStoredNewSet)
 
     EXPECT_EQ(files_.files[u"data/simbols"], GetParam().simbolsFile);
     EXPECT_EQ(files_.files[u"data/excluds"], "x\r\n");
-    EXPECT_NE(std::find(files_.writes.begin(), files_.writes.end(), u"data/excluds"),
-        files_.writes.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, PartialLoad,
@@ -366,5 +364,130 @@ INSTANTIATE_TEST_SUITE_P(Settings, PartialLoad,
         PartialCase { "OkWithTheSameSet", [] { PassSettings.LenPass = 9; }, "ab\r\ncd\r\nef\r\n" },
         PartialCase { "OkWithANewSet", [] { PassSettings.Simbols = u"new"; }, "new\r\n" }),
     [](const testing::TestParamInfo<PartialCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainFixture, LoadFirstClearsWhatKilledSavesLeftBesideBothFiles)
+{
+    form_.Form_Load();
+    EXPECT_EQ(files_.cleaned, (std::vector<std::u16string> { u"data/simbols", u"data/excluds" }));
+}
+
+// --- Two copies open on one folder -------------------------------------------------------
+
+// Both copies share the files; each holds the sets it read, as its own process would.
+struct TwoCopiesCase
+{
+    const char* name;
+    std::map<std::u16string, std::string> before; // the files at start
+    std::u16string changedByA; // simbols as A stores it, empty: unchanged
+    std::u16string changedByB;
+    bool aClosesFirst;
+    std::string after; // simbols at the end
+    std::size_t writes; // by both copies together
+};
+
+class TwoCopies : public MainFixture, public testing::WithParamInterface<TwoCopiesCase>
+{ };
+
+TEST_P(TwoCopies, TheCopyThatChangedNothingUndoesNothing)
+{
+    const TwoCopiesCase& c = GetParam();
+    files_.files = c.before;
+    FakeMainView otherView;
+    frmMain other(otherView,
+        MainServices {
+            files_, codePage_, messages_, events_, clipboard_, random_, clock_, numbers_, {} });
+    form_.Form_Load();
+    const PassSettingsRecord read = PassSettings;
+    other.Form_Load();
+
+    const auto close = [&](frmMain& copy, const std::u16string& change) {
+        PassSettings = read;
+        if (!change.empty())
+            PassSettings.Simbols = change;
+        copy.Form_Unload();
+    };
+    if (c.aClosesFirst) {
+        close(form_, c.changedByA);
+        close(other, c.changedByB);
+    } else {
+        close(other, c.changedByB);
+        close(form_, c.changedByA);
+    }
+    EXPECT_EQ(files_.files[u"data/simbols"], c.after);
+    EXPECT_EQ(files_.writes.size(), c.writes);
+    EXPECT_TRUE(messages_.shown.empty());
+}
+
+const std::map<std::u16string, std::string> kBothFiles
+    = { { u"data/simbols", "ab\r\n" }, { u"data/excluds", "x\r\n" } };
+const std::map<std::u16string, std::string> kNoFiles;
+
+INSTANTIATE_TEST_SUITE_P(Orders, TwoCopies,
+    testing::Values(
+        TwoCopiesCase { "NeitherChangedWritesNothing", kBothFiles, u"", u"", true, "ab\r\n", 0 },
+        TwoCopiesCase { "ChangedClosesFirst", kBothFiles, u"new", u"", true, "new\r\n", 1 },
+        TwoCopiesCase { "ChangedClosesLast", kBothFiles, u"new", u"", false, "new\r\n", 1 },
+        TwoCopiesCase {
+            "BothChangedLastWins", kBothFiles, u"mine", u"theirs", true, "theirs\r\n", 2 },
+        // A first run makes both files, unless the other copy has made them by then.
+        TwoCopiesCase { "FirstRunChangedClosesFirst", kNoFiles, u"new", u"", true, "new\r\n", 2 },
+        TwoCopiesCase { "FirstRunChangedClosesLast", kNoFiles, u"new", u"", false, "new\r\n", 3 }),
+    [](const testing::TestParamInfo<TwoCopiesCase>& info) { return std::string(info.param.name); });
+
+// --- A failed save at the user's close -----------------------------------------------------
+
+TEST_F(MainFixture, AFailedSaveAtTheUsersCloseMayBeTriedAgain)
+{
+    form_.Form_Load();
+    PassSettings.Simbols = u"new";
+    files_.failWrite.insert(u"data/simbols");
+    // The user frees space, then chooses «Повторить».
+    messages_.retries = { true };
+    messages_.onShow = [this](const RecordingMessages::Shown&) { files_.failWrite.clear(); };
+
+    form_.Form_Unload(true);
+
+    ASSERT_EQ(messages_.asked.size(), 1u);
+    EXPECT_EQ(messages_.asked[0].title, u"Error");
+    const std::u16string& text = messages_.asked[0].text;
+    EXPECT_EQ(
+        text.rfind(u"Не удалось записать файл «data/simbols»:\nNo space left on device", 0), 0u)
+        << Utf8(text);
+    EXPECT_NE(text.find(u"«Повторить»"), std::u16string::npos) << Utf8(text);
+    EXPECT_TRUE(messages_.shown.empty());
+    EXPECT_EQ(files_.files[u"data/simbols"], "new\r\n");
+    EXPECT_EQ(files_.writes,
+        (std::vector<std::u16string> { u"data/simbols", u"data/simbols", u"data/excluds" }));
+}
+
+TEST_F(MainFixture, GivingUpTheRetryStillWritesTheOtherSet)
+{
+    form_.Form_Load();
+    PassSettings.Simbols = u"new";
+    PassSettings.Excluds = u"x";
+    files_.failWrite.insert(u"data/simbols");
+    messages_.retries = { true, true, false };
+
+    form_.Form_Unload(true);
+
+    EXPECT_EQ(messages_.asked.size(), 3u);
+    EXPECT_EQ(files_.files.count(u"data/simbols"), 0u);
+    EXPECT_EQ(files_.files[u"data/excluds"], "x\r\n");
+}
+
+// A signal or the session's end: the message, never a question that waits for an answer.
+TEST_F(MainFixture, AFailedSaveAtTheSessionsEndIsOnlyReported)
+{
+    form_.Form_Load();
+    PassSettings.Simbols = u"new";
+    files_.failWrite.insert(u"data/simbols");
+    messages_.retries = { true };
+
+    form_.Form_Unload(false);
+
+    EXPECT_TRUE(messages_.asked.empty());
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text.find(u"Повторить"), std::u16string::npos);
+}
 
 } // namespace

@@ -166,3 +166,54 @@ TEST(DrawRect, TranslatesSystemColours)
 }
 
 } // namespace
+
+namespace {
+
+// WCAG contrast: the extremes, Qt's light highlight on its face, order does not matter.
+TEST(ContrastRatio, KnownPairs)
+{
+    EXPECT_DOUBLE_EQ(ContrastRatio(Rgb(0, 0, 0), White), 21.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio(Face, Face), 1.0);
+    EXPECT_NEAR(ContrastRatio(Rgb(48, 140, 198), Rgb(239, 239, 239)), 3.21, 0.01);
+    EXPECT_DOUBLE_EQ(ContrastRatio(Rgb(18, 96, 138), Rgb(66, 66, 69)),
+        ContrastRatio(Rgb(66, 66, 69), Rgb(18, 96, 138)));
+}
+
+// The least shift that reaches the floor, away from the background; black or white when
+// no shift of the colour reaches it.
+TEST(ReadableColor, LeastShiftAwayFromTheBackground)
+{
+    const struct
+    {
+        const char* Name;
+        std::int32_t Text;
+        std::int32_t Back;
+        double Floor;
+    } cases[] = {
+        { "AlreadyReadable", Rgb(0, 0, 128), Face, 4.5 },
+        { "LightenOnDark", Rgb(18, 96, 138), Rgb(66, 66, 69), 3.0 },
+        { "DarkenOnLight", Rgb(255, 255, 255), Rgb(255, 255, 192), 4.5 },
+        { "GreyOnMidGrey", Rgb(118, 118, 118), Rgb(128, 128, 128), 4.5 },
+        { "FloorBeyondReach", Rgb(128, 128, 128), Rgb(128, 128, 128), 21.0 },
+    };
+    for (const auto& c : cases) {
+        const std::int32_t got = ReadableColor(c.Text, c.Back, c.Floor);
+        if (ContrastRatio(c.Text, c.Back) >= c.Floor) {
+            EXPECT_EQ(got, c.Text) << c.Name;
+            continue;
+        }
+        const std::int32_t direction = RelativeLuminance(c.Back) > 0.1791 ? -1 : 1;
+        std::int32_t shift = 1;
+        while (shift < 255 && ShiftColor(c.Text, direction * shift) != got)
+            ++shift;
+        EXPECT_EQ(got, ShiftColor(c.Text, direction * shift)) << c.Name;
+        if (c.Floor <= 21.0 && ContrastRatio(got, c.Back) >= c.Floor) {
+            EXPECT_LT(ContrastRatio(ShiftColor(c.Text, direction * (shift - 1)), c.Back), c.Floor)
+                << c.Name;
+        } else {
+            EXPECT_EQ(got, direction < 0 ? Rgb(0, 0, 0) : White) << c.Name;
+        }
+    }
+}
+
+} // namespace

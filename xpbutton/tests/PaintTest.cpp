@@ -1,7 +1,9 @@
+#include "tests/support/FakePlatform.h"
 #include "tests/support/PaintHost.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -353,6 +355,38 @@ TEST(DrawCaption, DisabledIsEngraved)
     EXPECT_EQ(b.Pixel(c.Right, c.Top + 1), White);
     EXPECT_EQ(b.Pixel(c.Left + 1, c.Bottom), White);
     EXPECT_EQ(b.Pixel(c.Left, c.Bottom), Face);
+}
+
+// A dark scheme's highlight lies close to its face: the caption is lightened along ShiftColor
+// by the least shift that gives bold text its 3:1; a scheme where it reads keeps it as it is.
+TEST(DrawCaption, CaptionKeepsItsContrastWithTheFace)
+{
+    const struct
+    {
+        const char* Name;
+        std::int32_t Face;
+        std::int32_t Highlight;
+        std::int32_t Expected;
+    } cases[] = {
+        { "DarkSchemeLightens", Rgb(66, 66, 69), Rgb(18, 96, 138), Rgb(71, 149, 191) },
+        { "LightSchemeKeeps", Rgb(239, 239, 239), Rgb(48, 140, 198), Rgb(48, 140, 198) },
+        { "PaleHighlightOnLightFaceDarkens", Rgb(239, 239, 239), Rgb(160, 200, 255),
+            Rgb(100, 140, 195) },
+    };
+    for (const auto& c : cases) {
+        FakeSysColors scheme;
+        scheme.colors[platform::SysIndex::BtnFace] = c.Face;
+        scheme.colors[platform::SysIndex::Highlight] = c.Highlight;
+        Button b(W, H, { { u"Caption", u"Go" }, { u"ButtonStyle", 0 } });
+        b.Host.UseScheme(scheme);
+        b.Host.Surface.Forget();
+        b.Control.Refresh();
+        const auto draw = std::find_if(b.Host.Surface.Calls.begin(), b.Host.Surface.Calls.end(),
+            [](const auto& call) { return !(call.Flags & platform::DT_CALCRECT); });
+        ASSERT_NE(draw, b.Host.Surface.Calls.end()) << c.Name;
+        EXPECT_EQ(draw->TextColor, c.Expected) << c.Name;
+        EXPECT_GE(ContrastRatio(draw->TextColor, c.Face), 3.0) << c.Name;
+    }
 }
 
 // A 16 x 16 bitmap: magenta except a dark square at 4..11.

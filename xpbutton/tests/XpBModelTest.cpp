@@ -23,7 +23,7 @@ constexpr std::int32_t SysColor22 = static_cast<std::int32_t>(0x80000016u);
 
 PicturePtr MakeIcon(std::int32_t pixels)
 {
-    return std::make_shared<Picture>(Picture { Picture::Icon, pixels, pixels, {} });
+    return std::make_shared<Picture>(Picture { Picture::Icon, pixels, pixels, {}, {} });
 }
 
 struct Button

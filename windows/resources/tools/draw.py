@@ -2,7 +2,7 @@
 """Draws the program's window icons and button pictures and writes them as XPM into the
 folder above this one, together with the scalable launcher padlock passgen.svg.
 
-    draw.py                  rewrite the pictures
+    draw.py                  rewrite the pictures (the button pictures also at twice the size)
     draw.py --preview DIR    also write enlarged PNG previews (on button grey and on white)
 
 Needs nothing but Python's standard library."""
@@ -413,6 +413,9 @@ def padlock_svg(side=256):
 """
 
 
+# The button pictures also drawn at twice their size, for screens of twice the density.
+DOUBLED = ("settings", "exit", "generate", "add", "delete", "copy", "confirm")
+
 # Name -> (draw function, size, most colours allowed).
 PICTURES = {
     "main-16": (lambda: draw_main(16), 16),
@@ -444,6 +447,9 @@ def main():
             sys.exit("%s: %d colours, at most %d allowed" % (name, used, limit))
         with open(os.path.join(out, name + ".xpm"), "w", encoding="ascii") as f:
             f.write(xpm_text(canvas, name))
+        if name in DOUBLED:
+            with open(os.path.join(out, name + "-2x.xpm"), "w", encoding="ascii") as f:
+                f.write(xpm_text(canvas.doubled(), name + "-2x"))
         if args.preview:
             os.makedirs(args.preview, exist_ok=True)
             big = canvas.scaled(max(1, 192 // canvas.w))

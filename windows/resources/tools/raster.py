@@ -195,6 +195,34 @@ class Canvas:
     def get(self, x, y):
         return self.px[y][x] if 0 <= x < self.w and 0 <= y < self.h else None
 
+    def doubled(self):
+        """The picture at twice the size by the Scale2x rule: each pixel becomes four, and a
+        corner of the four takes the colour of the two neighbours it touches where they agree
+        and the other two differ, so diagonal edges come out stepped by half a pixel rather
+        than as blocks. Outside the picture counts as the pixel itself."""
+        out = Canvas(2 * self.w, 2 * self.h)
+        for y in range(self.h):
+            for x in range(self.w):
+                p = self.px[y][x]
+
+                def at(dx, dy):
+                    nx, ny = x + dx, y + dy
+                    return self.px[ny][nx] if 0 <= nx < self.w and 0 <= ny < self.h else p
+
+                up, right, left, down = at(0, -1), at(1, 0), at(-1, 0), at(0, 1)
+                corners = [p, p, p, p]
+                if left == up and left != down and up != right:
+                    corners[0] = up
+                if up == right and up != left and right != down:
+                    corners[1] = right
+                if down == left and down != right and left != up:
+                    corners[2] = left
+                if right == down and right != up and down != left:
+                    corners[3] = down
+                out.px[2 * y][2 * x], out.px[2 * y][2 * x + 1] = corners[0], corners[1]
+                out.px[2 * y + 1][2 * x], out.px[2 * y + 1][2 * x + 1] = corners[2], corners[3]
+        return out
+
     def fill(self, mask, colour):
         for x, y in mask:
             self.put(x, y, colour(x, y) if callable(colour) else colour)
