@@ -1,8 +1,9 @@
-// Items added to the shown password list appear on the screen as a full repaint would show them:
-// the picture is read back from what the window has drawn, then the list is repainted whole and
-// read again. A list that keeps the rows in view unpainted must still paint new rows that show,
-// and every row when the rows move.
+// Items added to the shown password list in one batch appear on the screen as a full repaint
+// would show them: the picture is read back from what the window has drawn, then the list is
+// repainted whole and read again. A list that keeps the rows in view unpainted must still paint new
+// rows that show, and every row when the rows move.
 
+#include "qt/ListAppend.h"
 #include "core/PassSettings.h"
 #include "platform/Cp1251.h"
 #include "qt/MainWindow.h"
@@ -34,6 +35,14 @@ std::u16string Text(int i, int length)
     for (int j = 0; j < length; ++j)
         text += static_cast<char16_t>(33 + (i * 7 + j * (j % 5 + 1)) % 94);
     return text;
+}
+
+QStringList Texts(int first, int count, int length)
+{
+    QStringList texts;
+    for (int i = first; i < first + count; ++i)
+        texts.append(ToQString(Text(i, length)));
+    return texts;
 }
 
 struct AppendCase
@@ -99,15 +108,14 @@ protected:
 TEST_P(ListAppendCases, ShowsWhatAFullRepaintShows)
 {
     const AppendCase& c = GetParam();
-    for (int i = 0; i < c.before; ++i)
-        window_->ListAdd(Text(i, c.beforeLength));
+    AppendItems(List(), Texts(0, c.before, c.beforeLength));
     QApplication::processEvents();
     if (c.act)
         c.act(List());
     const QImage before = OnScreen();
 
-    for (int i = 0; i < c.added; ++i)
-        window_->ListAdd(Text(c.before + i, c.addedLength));
+    // One batch, as a press adds its items.
+    AppendItems(List(), Texts(c.before, c.added, c.addedLength));
     ASSERT_EQ(List().count(), c.before + c.added);
     const QImage shown = OnScreen();
     List().viewport()->update();
@@ -149,6 +157,10 @@ INSTANTIATE_TEST_SUITE_P(Appends, ListAppendCases,
         AppendCase { "OneRowThenMany", 1, 999, nullptr, 40, 999 },
         AppendCase { "NoScrollBarsYet", 3, 10, nullptr, 40, 10 },
         AppendCase { "ShortRowsThenLongOnes", 40, 10, nullptr, 5, 999 },
+        // The last item sets every row's width: the long rows in view become short, elided ones.
+        AppendCase { "LongRowsThenShortOnes", 40, 999, Select(2), 5, 10 },
+        // Shorter rows that still scroll: the scroll position is pulled back to their end.
+        AppendCase { "ScrolledRightThenShorterRows", 40, 999, ScrollTo(0, 0.9), 5, 200 },
         AppendCase { "ShortRowsFullList", 40, 10, Select(0), 5, 12 }),
     [](const testing::TestParamInfo<AppendCase>& info) { return info.param.name; });
 
