@@ -36,10 +36,12 @@ void AppendItems(QListWidget& list, const QStringList& items)
         return;
     const int before = list.count();
     // Rows of one size that stay in place keep their pixels; a list of rows of their own sizes,
-    // wrapped or sorted may move them.
+    // wrapped or sorted may move them. Widgets on the viewport (an open editor) paint for
+    // themselves and are left to Qt.
     const bool keepable = before > 0 && list.uniformItemSizes() && !list.isWrapping()
         && !list.isSortingEnabled() && list.viewMode() == QListView::ListMode
-        && list.flow() == QListView::TopToBottom && list.isVisible() && list.updatesEnabled();
+        && list.flow() == QListView::TopToBottom && list.isVisible() && list.updatesEnabled()
+        && list.viewport()->children().isEmpty();
     if (!keepable) {
         list.addItems(items);
         // Laid out now rather than from a timer of its own: the list then paints in the frame
@@ -50,8 +52,8 @@ void AppendItems(QListWidget& list, const QStringList& items)
     QWidget& viewport = *list.viewport();
     const Placement old = PlacementOf(list);
     // The layout repaints the whole viewport; it is held off here and made good below wherever
-    // the new rows or a moved one show. The viewport has no children whose own state this would
-    // upset, and it is restored before anything else can run.
+    // the new rows or a moved one show. The flag is set by hand because setUpdatesEnabled(true)
+    // repaints the whole widget; it is cleared before anything else can run.
     viewport.setAttribute(Qt::WA_UpdatesDisabled, true);
     list.addItems(items);
     list.doItemsLayout();
