@@ -124,15 +124,17 @@ qreal XpBWidget::Scale() const
 }
 
 // The surface covers the widget's own device pixels, which at a fractional ratio depend on
-// where the widget stands in its window.
+// where the widget stands in its window; it counts whole design pixels, as the surface does.
 float XpBWidget::ScaleWidth() const
 {
-    return static_cast<float>(DeviceRect(*this).width() / LinePixels(Ratio()));
+    const int units = DeviceRect(*this).width() / LinePixels(Ratio());
+    return static_cast<float>(units);
 }
 
 float XpBWidget::ScaleHeight() const
 {
-    return static_cast<float>(DeviceRect(*this).height() / LinePixels(Ratio()));
+    const int units = DeviceRect(*this).height() / LinePixels(Ratio());
+    return static_cast<float>(units);
 }
 
 void XpBWidget::SetOuterWidthTwips(std::int32_t twips)
