@@ -1,6 +1,6 @@
 // The generation core under its heaviest real loads: a 999-pass batch of 999-character
-// passwords (no window) paired with the keystream floor, pool filtering and file loading at 1, 2,
-// 4 and 8 MB.
+// passwords (no window) paired with the keystream floor, the old and today's floor against that
+// batch, pool filtering and file loading at 1, 2, 4 and 8 MB.
 
 #include "bench/BenchMain.h"
 #include "bench/KeystreamFloor.h"
@@ -20,8 +20,12 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -105,6 +109,81 @@ BENCHMARK(BM_Batch999x999VsFloor)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(41);
+
+// The floor as it was before it did a draw's whole work: the press's average count of 32-bit
+// words (one draw in 2n rejected), each mapped to a character by a multiply and a shift, with no
+// float, no rounding in double and no rejection. Kept only to set the two floors side by side.
+std::int64_t MultiplyShiftFloor(const std::u16string& pool, std::u16string& out)
+{
+    static const std::array<unsigned char, 32> key = [] {
+        std::array<unsigned char, 32> k;
+        randombytes_buf(k.data(), k.size());
+        return k;
+    }();
+    const std::uint64_t n = pool.size();
+    const auto draws = static_cast<std::size_t>(
+        std::llround(double(floorbench::kSlots) * (2.0 * double(n)) / (2.0 * double(n) - 1)));
+    std::array<unsigned char, 4096> block;
+    std::uint64_t nonce = 0;
+    const auto start = std::chrono::steady_clock::now();
+    out.resize(draws);
+    for (std::size_t i = 0; i < draws;) {
+        unsigned char nonceBytes[8];
+        std::memcpy(nonceBytes, &nonce, 8);
+        crypto_stream_chacha20(block.data(), block.size(), nonceBytes, key.data());
+        ++nonce;
+        for (std::size_t j = 0; j < block.size() && i < draws; j += 4, ++i) {
+            std::uint32_t w;
+            std::memcpy(&w, block.data() + j, 4);
+            out[i] = pool[(w * n) >> 32];
+        }
+    }
+    benchmark::DoNotOptimize(out.data());
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// Each floor against the draws it stands for: the old floor (multiply and shift), today's floor
+// and the generator's 999 x 999 batch on the 94 characters, the three run one after another in
+// an order that rotates with every iteration. old_x and new_x are the medians of each floor's
+// ratio to the batch of its iteration.
+void BM_OldAndNewFloorVsBatch999x999(benchmark::State& state)
+{
+    UsePrintableAscii();
+    RecordingMessages messages = MessagesOnStderr();
+    QtClock clock;
+    GeneratorServices services { messages, SodiumRandom::Instance(), clock, {} };
+    const std::u16string pool = floorbench::PrintableAscii();
+    std::u16string oldOut, newOut;
+    PassPool passPool;
+    std::vector<double> oldRatios, newRatios;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        std::int64_t took[3] = {};
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::size_t side = (i + k) % 3;
+            if (side == 0) {
+                took[0] = MultiplyShiftFloor(pool, oldOut);
+            } else if (side == 1) {
+                took[1] = floorbench::Floor(pool, floorbench::kSlots, newOut);
+            } else {
+                const auto start = std::chrono::steady_clock::now();
+                for (int pass = 0; pass < floorbench::kPasses; ++pass)
+                    benchmark::DoNotOptimize(GeneratePassword(services, passPool));
+                took[2] = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                    std::chrono::steady_clock::now() - start)
+                              .count();
+            }
+        }
+        ++i;
+        oldRatios.push_back(double(took[0]) / double(took[2]));
+        newRatios.push_back(double(took[1]) / double(took[2]));
+    }
+    floorbench::Report(state, "old", oldRatios);
+    floorbench::Report(state, "new", newRatios);
+}
+BENCHMARK(BM_OldAndNewFloorVsBatch999x999)->Unit(benchmark::kMillisecond)->Iterations(41);
 
 std::u16string RandomText(std::size_t length, std::uint32_t seed)
 {

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -37,6 +38,14 @@ double Status(const std::string& key)
 void ResetPeak()
 {
     std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Empties the record and frees its sets: assigning an empty record would keep each string's
+// buffer (a short string is copied into it), and the next case would count a 100 MB set more.
+void ReleaseSettings()
+{
+    PassSettingsRecord empty;
+    std::swap(PassSettings, empty);
 }
 
 // A set as a file holds it, one byte a character: Latin and Cyrillic, with lines of 100
@@ -70,7 +79,7 @@ void BM_DialogPeakMemory(benchmark::State& state)
     double ok = 0;
     double okAdded = 0;
     for (auto _ : state) {
-        PassSettings = PassSettingsRecord {};
+        ReleaseSettings();
         (inSimbols ? PassSettings.Simbols : PassSettings.Excluds) = Set(lineEnd);
         (inSimbols ? PassSettings.Excluds : PassSettings.Simbols).assign(1, u'0');
         QApplication::processEvents();
@@ -88,7 +97,7 @@ void BM_DialogPeakMemory(benchmark::State& state)
         dialog.reset();
         ok = Status("VmHWM");
         okAdded = ok - before;
-        PassSettings = PassSettingsRecord {};
+        ReleaseSettings();
     }
     const double file = static_cast<double>(kBytes);
     state.counters["open_x"] = open / file;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Which characters may stand in a password: none of excluds, and not TAB, LF or CR. One bit per
 // code unit, so that a lookup replaces a search of excluds.
@@ -74,7 +75,9 @@ public:
     // The sets may have changed: frees the pool, and the next Get builds it again.
     void Forget()
     {
-        pool_ = CharacterPool {};
+        // Swapped out, not assigned: an assigned empty string would keep the old one's buffer.
+        CharacterPool freed;
+        std::swap(pool_, freed);
         built_ = false;
     }
 

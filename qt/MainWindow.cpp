@@ -1,5 +1,6 @@
 #include "qt/MainWindow.h"
 
+#include "qt/ListAppend.h"
 #include "qt/ListItemPainter.h"
 #include "qt/MainWindowAccessible.h"
 #include "qt/SecretCopy.h"
@@ -79,11 +80,8 @@ void MainWindow::ShowPending()
 {
     if (!pendingItems_.isEmpty()) {
         // One insertion for the whole press: the view then relayouts and repaints once.
-        lstPass_->addItems(pendingItems_);
+        AppendItems(*lstPass_, pendingItems_);
         pendingItems_.clear();
-        // Laid out now rather than from a timer of its own: the list then paints in the frame
-        // that shows the rest of the handler's work, not in one after it.
-        lstPass_->doItemsLayout();
     }
     const QString pass = ToQString(pass_);
     if (txtPass_->text() != pass)

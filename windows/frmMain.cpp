@@ -7,6 +7,8 @@
 #include "core/PassSettings.h"
 #include "windows/InfoLine.h"
 
+#include <functional>
+#include <string_view>
 #include <utility>
 
 frmMain::frmMain(MainView& view, MainServices services)
@@ -20,11 +22,16 @@ frmMain::frmMain(MainView& view, MainServices services)
                           } }
 { }
 
+frmMain::SetFile::Digest frmMain::SetFile::Digest::Of(std::u16string_view text)
+{
+    return { text.size(), std::hash<std::u16string_view> {}(text) };
+}
+
 std::u16string frmMain::Load(SetFile& file, std::uint8_t JoinLines)
 {
     bool failed = false;
     std::u16string text = LoadFromFile(file.readPath, JoinLines, fileServices_, &failed);
-    file.known = text;
+    file.known = SetFile::Digest::Of(text);
     // A set that was read only in part counts as what the file holds: the user's whole file is
     // replaced only once the user has stored a different text.
     file.knownOnDisk = failed
@@ -34,7 +41,7 @@ std::u16string frmMain::Load(SetFile& file, std::uint8_t JoinLines)
 
 void frmMain::Save(SetFile& file, const std::u16string& text, bool offerRetry)
 {
-    if (text == file.known) {
+    if (SetFile::Digest::Of(text) == file.known) {
         if (file.knownOnDisk)
             return;
         // Unchanged, and no file of its own was there when this copy read the set (or it came
@@ -44,7 +51,7 @@ void frmMain::Save(SetFile& file, const std::u16string& text, bool offerRetry)
     }
     if (!SaveToFile(text, file.writePath, fileServices_, offerRetry))
         return;
-    file.known = text;
+    file.known = SetFile::Digest::Of(text);
     file.knownOnDisk = true;
 }
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // What the main window reaches the outside through.
 struct MainServices
@@ -67,8 +68,16 @@ private:
     {
         std::u16string readPath;
         std::u16string writePath;
-        // The text this copy last read or wrote.
-        std::u16string known;
+        // The text this copy last read or wrote, as its length and hash: a copy would double
+        // the memory of a 100 MB set. Two texts of one length that hash alike (a chance of
+        // 2^-64 for a change a person makes) count as the same.
+        struct Digest
+        {
+            std::size_t size = 0;
+            std::size_t hash = 0;
+            static Digest Of(std::u16string_view text);
+            bool operator==(const Digest&) const = default;
+        } known;
         // True when known is what writePath holds as far as this copy knows: read from there
         // whole or in part, or written there.
         bool knownOnDisk = false;

@@ -166,7 +166,12 @@ void XpB::DrawCaption()
         // The highlight colour of a dark scheme may lie close to its button face: the caption
         // keeps the contrast of bold text (3:1) against the face behind it.
         const platform::Rect& r = f_.CaptionRect;
-        const std::int32_t face = surface.GetPixel((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        // In 64 bits: a caption rectangle far off the surface must not overflow its middle.
+        const auto middle = [](std::int32_t a, std::int32_t b) {
+            return static_cast<std::int32_t>((std::int64_t { a } + b) / 2);
+        };
+        const std::int32_t face
+            = surface.GetPixel(middle(r.Left, r.Right), middle(r.Top, r.Bottom));
         const std::int32_t text = TranslateColor(COLOR_HIGHLIGHT, colors);
         surface.SetTextColor(face < 0 ? text : ReadableColor(text, face, CaptionContrast));
         f_.SavedRect = f_.CaptionRect;

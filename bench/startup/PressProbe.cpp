@@ -4,8 +4,9 @@
 //
 // Usage: press_probe WINDOW X Y ROUNDS [WARMUP]    (X, Y: the button's centre on the screen;
 // WARMUP presses first, untimed)
-// Prints one line: "paint_x=M paint_lo=L paint_hi=H floor_ms=F press_ms=P", the median ratio of
-// the pairs with the lowest and the highest, and the medians of both sides.
+// Prints one line: "paint_x=M paint_q1=Q paint_q3=R paint_lo=L paint_hi=H floor_ms=F press_ms=P",
+// the median ratio of the pairs with its quartiles, the lowest and the highest, and the medians of
+// both sides.
 //
 // The click is a press and a release of the XTEST extension, the input a real mouse gives; the
 // clock starts when they are sent. Every frame the window gets is a DAMAGE report on it; the press
@@ -104,13 +105,6 @@ std::int64_t LastFrame(xcb_connection_t* c, std::uint8_t damageNotify, std::int6
     }
 }
 
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t m = v.size() / 2;
-    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -166,8 +160,12 @@ int main(int argc, char** argv)
         floors.push_back(double(floor) / 1e6);
         presses.push_back(double(press) / 1e6);
     }
-    std::printf("paint_x=%.2f paint_lo=%.2f paint_hi=%.2f floor_ms=%.2f press_ms=%.2f\n",
-        Median(ratios), *std::min_element(ratios.begin(), ratios.end()),
+    using floorbench::Median;
+    using floorbench::Quantile;
+    std::printf("paint_x=%.2f paint_q1=%.2f paint_q3=%.2f paint_lo=%.2f paint_hi=%.2f "
+                "floor_ms=%.2f press_ms=%.2f\n",
+        Median(ratios), Quantile(ratios, 0.25), Quantile(ratios, 0.75),
+        *std::min_element(ratios.begin(), ratios.end()),
         *std::max_element(ratios.begin(), ratios.end()), Median(floors), Median(presses));
     xcb_disconnect(c);
     return 0;
