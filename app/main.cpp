@@ -2,6 +2,7 @@
 #include "cli/RunCommandLine.h"
 #include "cli/StdioOutput.h"
 #include "platform/Cp1251.h"
+#include "qt/FontEngine.h"
 #include "qt/Fonts.h"
 #include "qt/FormBuilder.h"
 #include "qt/MainWindow.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
     if (commandLine.mode != CommandLine::Mode::Window)
         return RunWithoutWindow(argc, argv, commandLine);
 
+    ChooseFontEngine();
     QApplication app(argc, argv);
     InstallQtTranslations(app);
     QApplication::setApplicationName(QStringLiteral("passgen"));

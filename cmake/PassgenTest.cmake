@@ -57,13 +57,29 @@ function(passgen_test_run name executable)
   set(environment ${T_ENVIRONMENT})
   if(T_QT)
     list(APPEND labels qt)
-    list(PREPEND environment QT_QPA_PLATFORM=offscreen)
+    # Offscreen on Windows finds no fonts (it looks for them in Qt's own lib/fonts, which Qt no
+    # longer ships): the Windows tests use the real platform, under Wine on an X display, with
+    # the font engine the program chooses (qt/FontEngineWindows.cpp).
+    if(WIN32)
+      list(PREPEND environment QT_QPA_PLATFORM=windows:fontengine=freetype)
+    else()
+      list(PREPEND environment QT_QPA_PLATFORM=offscreen)
+    endif()
   else()
     list(APPEND labels unit)
+  endif()
+  if(WIN32 AND CMAKE_CROSSCOMPILING)
+    # Wine keeps the host's QT_* variables out of a Windows process (they are the host Qt's) and
+    # passes WINEQT_* under the QT_* names instead.
+    list(TRANSFORM environment REPLACE "^QT_" "WINEQT_")
   endif()
   set_tests_properties(${name} PROPERTIES LABELS "${labels}")
   passgen_test_timeout(${name} "${T_TIMEOUT}" ${labels})
   if(environment)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+  endif()
+  if(T_QT AND WIN32)
+    # One desktop for all: the clipboard, the active window and the pointer are shared.
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK desktop)
   endif()
 endfunction()

@@ -3,9 +3,8 @@
 #include "xpbutton/Caption.h"
 #include "xpbutton/Colors.h"
 #include "xpbutton/Layout.h"
+#include "xpbutton/LowerCase.h"
 #include "xpbutton/XpBStyle.h"
-
-#include <unicode/uchar.h>
 
 #include <cstdlib>
 #include <string_view>
@@ -58,14 +57,6 @@ platform::PicturePtr ToPicture(const platform::PropertyValue& value)
     if (const auto* picture = std::get_if<platform::PicturePtr>(&value))
         return *picture;
     return nullptr;
-}
-
-// Simple lower case from the Unicode character database, for a letter of any alphabet.
-char16_t LowerCase(char16_t c)
-{
-    const UChar32 lower = u_tolower(static_cast<UChar32>(c));
-    // A lower case outside the basic plane cannot stand in one code unit; keep the key as it is.
-    return lower <= 0xFFFF ? static_cast<char16_t>(lower) : c;
 }
 
 } // namespace

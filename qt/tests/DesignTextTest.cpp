@@ -219,10 +219,21 @@ TEST_F(DesignText, NoCaptionOrLabelHasAGapInsideAWord)
         const QRgb ink = w->palette().color(QPalette::WindowText).rgb();
         const auto* frame = qobject_cast<FrameWidget*>(w);
         const QString text = frame ? frame->title() : qobject_cast<QLabel*>(w)->text();
-        // A frame's caption lies above its line's middle rows.
-        const int rows = frame ? image.height() / 2 : image.height();
-        ExpectNoGapInsideWords(image, QRect(0, 0, image.width(), rows), ink, w->font(), text,
-            w->objectName().toStdString());
+        QRect area = image.rect();
+        if (frame) {
+            // A frame's caption lies above its line's middle rows, in the break of its line: the
+            // line itself, as dark as some inks, is no letter.
+            const QRgb shadow = DesignColor(static_cast<std::int32_t>(0x80000010u), colors_).rgb();
+            const int line = frame->LineTop() * static_cast<int>(std::lround(Ratio()));
+            int left = 0;
+            while (left < image.width() && image.pixel(left, line) == shadow)
+                ++left;
+            int right = left;
+            while (right < image.width() && image.pixel(right, line) != shadow)
+                ++right;
+            area = QRect(left, 0, right - left, image.height() / 2);
+        }
+        ExpectNoGapInsideWords(image, area, ink, w->font(), text, w->objectName().toStdString());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "qt/FormBuilder.h"
 #include "platform/ClassicSysColors.h"
+#include "platform/ColorValue.h"
 #include "qt/LongLineEdit.h"
 #include "qt/Text.h"
 
@@ -8,6 +9,7 @@
 #include "qt/QtSysColors.h"
 #include "qt/ShapeWidget.h"
 #include "qt/XpBWidget.h"
+#include "xpbutton/Colors.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -169,10 +171,22 @@ TEST_F(FormBuilderTest, LabelsSizeThemselvesAndAreTransparent)
     EXPECT_EQ(mainForm_->Control(QStringLiteral("Label1"))->palette().color(QPalette::WindowText),
         DesignColor(platform::SysColor(platform::SysIndex::Highlight),
             platform::ClassicSysColors::Instance()));
-    for (const char* frame : { "fr2", "fr3", "fr4" })
-        EXPECT_EQ(
-            setupForm_->Control(QString::fromLatin1(frame))->palette().color(QPalette::WindowText),
-            highlight);
+    // A scheme whose highlight reads too faintly on the dialog's face (Wine's) has it
+    // moved until it reads; the dialog's font is bold.
+    const QColor face = setup_->palette().color(QPalette::Window);
+    const auto contrast = [&face](const QColor& ink) {
+        return ContrastRatio(platform::Rgb(ink.red(), ink.green(), ink.blue()),
+            platform::Rgb(face.red(), face.green(), face.blue()));
+    };
+    for (const char* frame : { "fr2", "fr3", "fr4" }) {
+        const QColor caption = setupForm_->Control(QString::fromLatin1(frame))
+                                   ->palette()
+                                   .color(QPalette::WindowText);
+        if (contrast(highlight) >= BoldTextContrast)
+            EXPECT_EQ(caption, highlight) << frame;
+        else
+            EXPECT_GE(contrast(caption), BoldTextContrast) << frame;
+    }
     for (const char* label : { "Label1", "Label2" })
         EXPECT_EQ(
             setupForm_->Control(QString::fromLatin1(label))->palette().color(QPalette::WindowText),

@@ -80,11 +80,16 @@ INSTANTIATE_TEST_SUITE_P(Locales, QtLocaleNumbersTest,
 
 bool WineTahomaInstalled()
 {
+#ifdef _WIN32
+    // Every Windows has Tahoma: Wine its own.
+    return true;
+#else
     for (const QString& dir : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
              QStringLiteral("wine/fonts"), QStandardPaths::LocateDirectory))
         if (QDir(dir).exists(QStringLiteral("tahoma.ttf")))
             return true;
     return false;
+#endif
 }
 
 struct FaceCase
@@ -130,7 +135,12 @@ INSTANTIATE_TEST_SUITE_P(Faces, FontsTest,
 
 TEST_F(FontsTest, RegistersBothTahomaFilesWhenWineFontsArePresent)
 {
+#ifdef _WIN32
+    // Windows' own Tahoma is the system's: nothing to register.
+    EXPECT_EQ(registered_, 0);
+#else
     EXPECT_EQ(registered_, WineTahomaInstalled() ? 2 : 0);
+#endif
 }
 
 } // namespace

@@ -429,7 +429,11 @@ INSTANTIATE_TEST_SUITE_P(Captions, XpBAccessKey,
         AccessKeyCase { "GeorgianMtavruli", u"&Ა", u"ა" },
         AccessKeyCase { "LatinExtendedLStroke", u"&Łódź", u"ł" },
         AccessKeyCase { "FullwidthLatin", u"&Ａ", u"ａ" },
-        AccessKeyCase { "CjkHasNoCase", u"&中", u"中" }),
+        AccessKeyCase { "CjkHasNoCase", u"&中", u"中" },
+        // Signs that are letters of another block: a case mapping without the database keeps them.
+        AccessKeyCase { "KelvinSign", u"&\u212A", u"k" },
+        AccessKeyCase { "AngstromSign", u"&\u212B", u"\u00E5" },
+        AccessKeyCase { "OhmSign", u"&\u2126", u"\u03C9" }),
     [](const testing::TestParamInfo<AccessKeyCase>& info) { return std::string(info.param.name); });
 
 TEST(XpBModel, CaptionWithoutKeyClearsAnEarlierKey)

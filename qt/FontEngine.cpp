@@ -1,0 +1,6 @@
+#include "qt/FontEngine.h"
+
+void ChooseFontEngine()
+{
+    // Qt draws through FreeType here already.
+}
