@@ -82,10 +82,13 @@ int main(int argc, char** argv)
     messages.SetParent(&window);
     FormBuilder::CentreOnScreen(window);
     window.show();
-    const SessionEnd sessionEnd(window, [&](bool unattended) {
-        if (unattended)
-            messages.ToStandardError();
-        window.Unload();
-    });
+    const SessionEnd sessionEnd(
+        window,
+        [&](bool unattended) {
+            if (unattended)
+                messages.ToStandardError();
+            window.Unload();
+        },
+        [&] { window.SaveSets(); });
     return app.exec();
 }

@@ -157,6 +157,11 @@ void MainWindow::Unload(bool offerRetry)
     logic_->Form_Unload(offerRetry);
 }
 
+void MainWindow::SaveSets()
+{
+    logic_->SaveSets();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     Unload(true);

@@ -32,6 +32,8 @@ public:
     // display, so it can run after the display connection broke. offerRetry: the user closed
     // the window and may try a failed save again.
     void Unload(bool offerRetry = false);
+    // Writes the sets and keeps the window: the session may end, but may still be cancelled.
+    void SaveSets();
 
     std::u16string PassText() const override;
     void SetPassText(const std::u16string& text) override;

@@ -65,7 +65,7 @@ std::unique_ptr<DestroyWatch> destroyWatch;
 
 } // namespace
 
-SessionEnd::SessionEnd(QWidget& mainWindow, Unload unload)
+SessionEnd::SessionEnd(QWidget& mainWindow, Unload unload, Save)
     : mainWindow_(mainWindow)
     , unload_(std::move(unload))
 {

@@ -20,7 +20,10 @@ public:
     // manager's quit, the window destroyed from outside) or the display connection is gone.
     // Messages then go to the standard error stream.
     using Unload = std::function<void(bool unattended)>;
-    SessionEnd(QWidget& mainWindow, Unload unload);
+    // save writes the sets and leaves the program running, where the system asks first whether
+    // the session may end (Windows) and another program may still cancel it.
+    using Save = std::function<void()>;
+    SessionEnd(QWidget& mainWindow, Unload unload, Save save);
     ~SessionEnd() override;
 
 private:

@@ -8,14 +8,15 @@
 // Windows asks every program whether the session may end (WM_QUERYENDSESSION, which Qt passes
 // on as commitDataRequest) and then ends it (WM_ENDSESSION, a quit): a program that has not saved
 // by the time it answers the question may be terminated before it gets the chance.
-SessionEnd::SessionEnd(QWidget& mainWindow, Unload unload)
+SessionEnd::SessionEnd(QWidget& mainWindow, Unload unload, Save save)
     : mainWindow_(mainWindow)
     , unload_(std::move(unload))
 {
-    // The session may still be cancelled by another program: save, but keep the window.
+    // The session may still be cancelled by another program: save, but keep the window, and
+    // let its close save again what changed after a cancelled end.
     connect(
         qApp, &QGuiApplication::commitDataRequest, this,
-        [this](QSessionManager&) { unload_(false); }, Qt::DirectConnection);
+        [save = std::move(save)](QSessionManager&) { save(); }, Qt::DirectConnection);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &SessionEnd::Close);
 }
 

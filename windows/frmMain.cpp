@@ -81,6 +81,17 @@ void frmMain::Form_Unload(bool offerRetry)
     if (!loaded_ || unloaded_)
         return;
     unloaded_ = true;
+    SaveBoth(offerRetry);
+}
+
+void frmMain::SaveSets()
+{
+    if (loaded_ && !unloaded_)
+        SaveBoth(false);
+}
+
+void frmMain::SaveBoth(bool offerRetry)
+{
     // Both are attempted: a failed first write must not cost the second set.
     Save(simbols_, PassSettings.Simbols, offerRetry);
     Save(excluds_, PassSettings.Excluds, offerRetry);

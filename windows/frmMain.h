@@ -49,6 +49,10 @@ public:
     // failed write again (a close by the user; never at a signal or a session end, which must
     // not wait for anyone).
     void Form_Unload(bool offerRetry = false);
+    // Writes the sets as Form_Unload does, with no offer to retry, and leaves the window running:
+    // for a session end that another program may still cancel. A later Form_Unload writes what
+    // changed since.
+    void SaveSets();
 
     void xpGenerate_Click();
     void xpAdd_Click();
@@ -85,6 +89,7 @@ private:
 
     std::u16string Load(SetFile& file, std::uint8_t JoinLines);
     void Save(SetFile& file, const std::u16string& text, bool offerRetry);
+    void SaveBoth(bool offerRetry);
 
     MainView& view_;
     MainServices services_;

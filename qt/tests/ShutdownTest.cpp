@@ -40,10 +40,13 @@ TEST(Shutdown, TheApplicationsQuitSavesTheSets)
     window.Load();
     window.show();
     bool unattended = false;
-    const SessionEnd sessionEnd(window, [&](bool how) {
-        unattended = how;
-        window.Unload();
-    });
+    const SessionEnd sessionEnd(
+        window,
+        [&](bool how) {
+            unattended = how;
+            window.Unload();
+        },
+        [&] { window.SaveSets(); });
     PassSettings.Simbols = u"changed";
 
     QTimer::singleShot(0, [] { QCoreApplication::quit(); });

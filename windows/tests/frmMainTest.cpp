@@ -310,6 +310,24 @@ INSTANTIATE_TEST_SUITE_P(Ways, Closing, testing::Values(CloseWay::CloseBox, Clos
         return info.param == CloseWay::Exit ? "Exit" : "CloseBox";
     });
 
+// The session's end asked first (and then cancelled by another program): the sets are written,
+// the window runs on, and its close still writes what changed after.
+TEST_F(MainFixture, ASaveBeforeACancelledSessionEndLeavesTheCloseItsWrite)
+{
+    form_.Form_Load();
+    PassSettings.Simbols = u"ab";
+    form_.SaveSets();
+    EXPECT_EQ(files_.files[u"data/simbols"], "ab\r\n");
+
+    PassSettings.Simbols = u"cd";
+    form_.Form_Unload();
+    form_.SaveSets();
+
+    EXPECT_EQ(files_.files[u"data/simbols"], "cd\r\n");
+    EXPECT_EQ(files_.writes,
+        (std::vector<std::u16string> { u"data/simbols", u"data/excluds", u"data/simbols" }));
+}
+
 TEST_F(MainFixture, UnloadWithoutLoadWritesNothing)
 {
     files_.files[u"data/simbols"] = "keep\r\n";
