@@ -27,6 +27,12 @@ platform::Rect Shifted(const platform::Rect& r, std::int32_t by)
     return { r.Left + by, r.Top + by, r.Right + by, r.Bottom + by };
 }
 
+// Formed wide: a caption rectangle measured past the button may hold any 32-bit coordinates.
+std::int32_t Midpoint(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>((std::int64_t { a } + b) / 2);
+}
+
 } // namespace
 
 void XpB::Refresh()
@@ -166,12 +172,8 @@ void XpB::DrawCaption()
         // The highlight colour of a dark scheme may lie close to its button face: the caption
         // keeps the contrast of bold text (3:1) against the face behind it.
         const platform::Rect& r = f_.CaptionRect;
-        // In 64 bits: a caption rectangle far off the surface must not overflow its middle.
-        const auto middle = [](std::int32_t a, std::int32_t b) {
-            return static_cast<std::int32_t>((std::int64_t { a } + b) / 2);
-        };
         const std::int32_t face
-            = surface.GetPixel(middle(r.Left, r.Right), middle(r.Top, r.Bottom));
+            = surface.GetPixel(Midpoint(r.Left, r.Right), Midpoint(r.Top, r.Bottom));
         const std::int32_t text = TranslateColor(COLOR_HIGHLIGHT, colors);
         surface.SetTextColor(face < 0 ? text : ReadableColor(text, face, CaptionContrast));
         f_.SavedRect = f_.CaptionRect;

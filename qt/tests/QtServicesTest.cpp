@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLocale>
@@ -14,8 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
+#include <string>
 
 namespace {
 
@@ -36,21 +36,30 @@ TEST(QtClipboardTest, TextGoesOutAsPlainTextMarkedSecret)
 }
 
 // The clock looks the local time up once per second; what it gives must still be the local time
-// of day of the second it is asked in, also after a cached second has passed.
+// of day of the second it is asked in, also just after a second begins: asked without pause for a
+// little more than a second, it sees at least one second begin.
 TEST(QtClockTest, GivesTheLocalSecondsSinceMidnight)
 {
     QtClock clock;
-    for (int round = 0; round < 2; ++round) {
+    QElapsedTimer asking;
+    asking.start();
+    std::int64_t calls = 0;
+    std::int64_t wrong = 0;
+    std::string first;
+    while (asking.elapsed() < 1100) {
         const int before = QTime::currentTime().msecsSinceStartOfDay() / 1000;
         const std::int32_t seconds = clock.TimeOfDay();
         const int after = QTime::currentTime().msecsSinceStartOfDay() / 1000;
+        ++calls;
         // Across midnight, after is smaller than before: either bound then holds.
-        EXPECT_TRUE((seconds >= before && seconds <= after)
+        if ((seconds >= before && seconds <= after)
             || (after < before && (seconds >= before || seconds <= after)))
-            << before << " " << seconds << " " << after;
-        if (round == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+            continue;
+        if (wrong++ == 0)
+            first = std::to_string(before) + " " + std::to_string(seconds) + " "
+                + std::to_string(after);
     }
+    EXPECT_EQ(wrong, 0) << "of " << calls << " calls; the first: " << first;
 }
 
 struct LocaleCase

@@ -12,7 +12,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import MAIN_TITLE, Session, check, fail, wait_for  # noqa: E402
+from harness import (MAIN_TITLE, Session, check, fail, readable_sanitizer_options,  # noqa: E402
+                     wait_for)
 from test_desktop import SIMBOLS, set_in_dialog  # noqa: E402
 import layout  # noqa: E402
 
@@ -64,6 +65,7 @@ class User:
         """The program as this user, with the user's home; its main window once mapped."""
         env = dict(s.env, HOME=self.home, USER=self.name, LOGNAME=self.name)
         env.pop("XDG_CONFIG_HOME", None)
+        env = readable_sanitizer_options(s, env)
         s.app = s._spawn(self.args(program), env=env, cwd=self.home, stdout=subprocess.DEVNULL,
                          stderr=subprocess.PIPE)
         return s.find_window(MAIN_TITLE)

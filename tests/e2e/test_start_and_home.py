@@ -25,13 +25,18 @@ def put(path, data, age=None):
 
 
 def leftovers_go_at_start(program):
+    # Another user's left-over: only root can give a file to someone else.
+    others = os.geteuid() == 0
+    if not others:
+        print("SKIP: another user's left-over (making a file of another user's needs root)")
     with Session(program, files={"simbols": b"ab\r\n", "excluds": b"0\r\n"}) as s:
         folder = s.program_dir
         for name, age in (("simbols.K1ll3d", 120), ("excluds.Zz9aB0", 3600), ("simbols.fresh1", None),
-                          ("simbols.locked", 120), ("simbols.others", 120), ("simbols.K1ll3d7", 120),
-                          ("notes.K1ll3d", 120)):
+                          ("simbols.locked", 120), ("simbols.K1ll3d7", 120), ("notes.K1ll3d", 120)):
             put(os.path.join(folder, name), LEFT, age)
-        os.chown(os.path.join(folder, "simbols.others"), NOBODY, NOBODY)
+        if others:
+            put(os.path.join(folder, "simbols.others"), LEFT, 120)
+            os.chown(os.path.join(folder, "simbols.others"), NOBODY, NOBODY)
         # Another copy's save in progress: it holds its temporary file locked.
         held = open(os.path.join(folder, "simbols.locked"), "rb")
         fcntl.flock(held, fcntl.LOCK_EX)
@@ -42,9 +47,9 @@ def leftovers_go_at_start(program):
         finally:
             held.close()
         left = sorted(os.listdir(folder))
-        check(left == ["excluds", "notes.K1ll3d", "passgen", "simbols", "simbols.K1ll3d7",
-                       "simbols.fresh1", "simbols.locked", "simbols.others"],
-              "the folder holds %r" % left)
+        kept = ["excluds", "notes.K1ll3d", "passgen", "simbols", "simbols.K1ll3d7", "simbols.fresh1",
+                "simbols.locked"] + (["simbols.others"] if others else [])
+        check(left == kept, "the folder holds %r" % left)
         check(s.read_file("simbols") == b"ab\r\n" and s.read_file("excluds") == b"0\r\n",
               "the sets changed")
 
