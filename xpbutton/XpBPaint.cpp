@@ -3,6 +3,10 @@
 #include "xpbutton/XpB.h"
 #include "xpbutton/XpBStyle.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 constexpr std::int32_t Black = Rgb(0, 0, 0);
@@ -22,9 +26,14 @@ std::int32_t GradientDelta(float step, std::int32_t i)
     return RoundHalfEven(-static_cast<double>(step) * i);
 }
 
+// Clamped, as a rectangle measured past the button may stand at the end of the 32-bit range.
 platform::Rect Shifted(const platform::Rect& r, std::int32_t by)
 {
-    return { r.Left + by, r.Top + by, r.Right + by, r.Bottom + by };
+    const auto at = [by](std::int32_t v) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t { v } + by,
+            std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    };
+    return { at(r.Left), at(r.Top), at(r.Right), at(r.Bottom) };
 }
 
 // Formed wide: a caption rectangle measured past the button may hold any 32-bit coordinates.
