@@ -2,7 +2,6 @@
 
 #include "qt/Text.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,8 +23,6 @@
 
 namespace {
 
-// The installed layout's folder of shipped files, seen from its bin/.
-constexpr const char* kSharedFromBin = "/../share/passgen";
 // Where the user's copy would be when there is no home to keep it in. Not absolute, so that no
 // file operation ever takes it for a place on disk.
 constexpr const char* kNoHome = "~/.config/passgen";
@@ -360,13 +357,6 @@ bool HoldsForeignLink(const QString& programDir)
 
 } // namespace
 
-bool QtFiles::IsInstalledCopy(const QString& programDir)
-{
-    return QDir(programDir).dirName() == QLatin1String("bin")
-        && QFileInfo(programDir + QLatin1String(kSharedFromBin) + QLatin1String("/simbols"))
-               .isFile();
-}
-
 QString QtFiles::DataDirectoryFor(const QString& programDir)
 {
     const QFileInfo program(programDir);
@@ -379,35 +369,6 @@ QString QtFiles::DataDirectoryFor(const QString& programDir)
     if (!MakePrivatePath(config))
         return programDir;
     return config;
-}
-
-QString QtFiles::ReadPathFor(const QString& programDir, const QString& name)
-{
-    const QString dataDir = DataDirectoryFor(programDir);
-    const QString written = dataDir + '/' + name;
-    if (dataDir == programDir || (QDir::isAbsolutePath(dataDir) && QFileInfo(written).isFile()))
-        return written;
-    if (IsInstalledCopy(programDir)) {
-        const QString shipped = programDir + QLatin1String(kSharedFromBin) + '/' + name;
-        return QFileInfo(shipped).isFile() ? shipped : written;
-    }
-    return programDir + '/' + name;
-}
-
-std::u16string QtFiles::DataDirectory()
-{
-    return ToU16(DataDirectoryFor(QCoreApplication::applicationDirPath()));
-}
-
-std::u16string QtFiles::ReadPath(const std::u16string& name)
-{
-    return ToU16(ReadPathFor(QCoreApplication::applicationDirPath(), ToQString(name)));
-}
-
-std::u16string QtFiles::Join(const std::u16string& dir, const std::u16string& name)
-{
-    // Appended without looking at how dir ends, as the files have always been found.
-    return dir + u'/' + name;
 }
 
 bool QtFiles::IsOrdinaryFile(const std::u16string& path)

@@ -2,7 +2,6 @@
 
 #include "qt/Text.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,7 +16,6 @@
 // user name may have no spelling. Files are opened as the bytes they are (no text mode anywhere).
 namespace {
 
-constexpr const char* kSharedFromBin = "/../share/passgen";
 // A temporary file of a save this old is no save in progress, which holds it open unshared.
 constexpr ULONGLONG kStaleAfterSeconds = 10;
 
@@ -205,13 +203,6 @@ DWORD WriteWhole(HANDLE file, std::string_view bytes)
 
 } // namespace
 
-bool QtFiles::IsInstalledCopy(const QString& programDir)
-{
-    return QDir(programDir).dirName() == QLatin1String("bin")
-        && QFileInfo(programDir + QLatin1String(kSharedFromBin) + QLatin1String("/simbols"))
-               .isFile();
-}
-
 QString QtFiles::DataDirectoryFor(const QString& programDir)
 {
     if (QFileInfo(programDir).isDir() && !IsInstalledCopy(programDir)
@@ -221,33 +212,6 @@ QString QtFiles::DataDirectoryFor(const QString& programDir)
     if (user.isEmpty() || !QDir().mkpath(user))
         return programDir;
     return user;
-}
-
-QString QtFiles::ReadPathFor(const QString& programDir, const QString& name)
-{
-    const QString written = DataDirectoryFor(programDir) + '/' + name;
-    if (written == programDir + '/' + name || QFileInfo(written).isFile())
-        return written;
-    if (IsInstalledCopy(programDir)) {
-        const QString shipped = programDir + QLatin1String(kSharedFromBin) + '/' + name;
-        return QFileInfo(shipped).isFile() ? shipped : written;
-    }
-    return programDir + '/' + name;
-}
-
-std::u16string QtFiles::DataDirectory()
-{
-    return ToU16(DataDirectoryFor(QCoreApplication::applicationDirPath()));
-}
-
-std::u16string QtFiles::ReadPath(const std::u16string& name)
-{
-    return ToU16(ReadPathFor(QCoreApplication::applicationDirPath(), ToQString(name)));
-}
-
-std::u16string QtFiles::Join(const std::u16string& dir, const std::u16string& name)
-{
-    return dir + u'/' + name;
 }
 
 bool QtFiles::IsOrdinaryFile(const std::u16string& path)
