@@ -10,7 +10,7 @@
 #include "qt/QtLocaleNumbers.h"
 #include "qt/QtSysColors.h"
 #include "qt/Text.h"
-#include "tests/support/FakePlatform.h"
+#include "qt/tests/ShownMainWindow.h"
 
 #include <QApplication>
 #include <QImage>
@@ -64,22 +64,10 @@ void PrintTo(const AppendCase& c, std::ostream* os)
 class ListAppendCases : public testing::TestWithParam<AppendCase>
 {
 protected:
-    void SetUp() override
-    {
-        PassSettings = PassSettingsRecord {};
-        window_ = std::make_unique<MainWindow>(MainServices { files_, codePage_, messages_, events_,
-                                                   clipboard_, random_, clock_, numbers_ },
-            colors_);
-        window_->Load();
-        window_->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override { window_.reset(); }
+    void SetUp() override { shown_ = std::make_unique<ShownMainWindow>(); }
+    void TearDown() override { shown_.reset(); }
 
-    QListWidget& List() const
-    {
-        return *window_->Form().Get<QListWidget>(QStringLiteral("lstPass"));
-    }
+    QListWidget& List() const { return shown_->List(); }
 
     // The list's part of what the window has drawn.
     QImage OnScreen() const
@@ -87,22 +75,14 @@ protected:
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
         QWidget& list = List();
-        const QPixmap shown = window_->windowHandle()->screen()->grabWindow(window_->winId());
+        const QPixmap shown
+            = shown_->Window().windowHandle()->screen()->grabWindow(shown_->Window().winId());
         const qreal ratio = shown.devicePixelRatio();
-        const QRect area(list.mapTo(window_.get(), QPoint(0, 0)), list.size());
+        const QRect area(list.mapTo(&shown_->Window(), QPoint(0, 0)), list.size());
         return shown.toImage().copy(QRect((area.topLeft() * ratio), area.size() * ratio));
     }
 
-    MemoryFiles files_;
-    platform::Cp1251 codePage_;
-    RecordingMessages messages_;
-    CountingEventLoop events_;
-    RecordingClipboard clipboard_;
-    FakeRandom random_ { 7 };
-    FixedClock clock_ { 12 * 3600 };
-    QtLocaleNumbers numbers_;
-    QtSysColors colors_;
-    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<ShownMainWindow> shown_;
 };
 
 TEST_P(ListAppendCases, ShowsWhatAFullRepaintShows)

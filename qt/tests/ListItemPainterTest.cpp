@@ -7,7 +7,7 @@
 #include "qt/MainWindow.h"
 #include "qt/QtLocaleNumbers.h"
 #include "qt/QtSysColors.h"
-#include "tests/support/FakePlatform.h"
+#include "qt/tests/ShownMainWindow.h"
 
 #include <QApplication>
 #include <QImage>
@@ -61,22 +61,10 @@ void PrintTo(const PainterCase& c, std::ostream* os)
 class ListItemPainterCases : public testing::TestWithParam<PainterCase>
 {
 protected:
-    void SetUp() override
-    {
-        PassSettings = PassSettingsRecord {};
-        window_ = std::make_unique<MainWindow>(MainServices { files_, codePage_, messages_, events_,
-                                                   clipboard_, random_, clock_, numbers_ },
-            colors_);
-        window_->Load();
-        window_->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override { window_.reset(); }
+    void SetUp() override { shown_ = std::make_unique<ShownMainWindow>(); }
+    void TearDown() override { shown_.reset(); }
 
-    QListWidget* List() const
-    {
-        return window_->Form().Get<QListWidget>(QStringLiteral("lstPass"));
-    }
+    QListWidget* List() const { return &shown_->List(); }
 
     static QImage Picture(QListWidget& list)
     {
@@ -85,16 +73,7 @@ protected:
         return list.grab().toImage();
     }
 
-    MemoryFiles files_;
-    platform::Cp1251 codePage_;
-    RecordingMessages messages_;
-    CountingEventLoop events_;
-    RecordingClipboard clipboard_;
-    FakeRandom random_ { 7 };
-    FixedClock clock_ { 12 * 3600 };
-    QtLocaleNumbers numbers_;
-    QtSysColors colors_;
-    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<ShownMainWindow> shown_;
 };
 
 TEST_P(ListItemPainterCases, ShowsWhatQtsOwnItemPainterShows)
