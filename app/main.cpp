@@ -5,6 +5,7 @@
 #include "qt/FontEngine.h"
 #include "qt/Fonts.h"
 #include "qt/FormBuilder.h"
+#include "qt/FrameTransport.h"
 #include "qt/MainWindow.h"
 #include "qt/ProcessSafety.h"
 #include "qt/QtClipboard.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
         return RunWithoutWindow(argc, argv, commandLine);
 
     ChooseFontEngine();
+    ChooseFrameTransport();
     QApplication app(argc, argv);
     InstallQtTranslations(app);
     QApplication::setApplicationName(QStringLiteral("passgen"));

@@ -14,6 +14,7 @@
 #include "core/PassSettings.h"
 #include "platform/Cp1251.h"
 #include "qt/Fonts.h"
+#include "qt/ListBox.h"
 #include "qt/MainWindow.h"
 #include "qt/QtClipboard.h"
 #include "qt/QtClock.h"
@@ -31,7 +32,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -136,7 +136,7 @@ void BM_WindowGenerate999x999VsFloor(benchmark::State& state)
     PassSettings.Excluds.clear();
     PassSettings.NPass = kPasses;
     PassSettings.LenPass = kLength;
-    auto* list = w.Get<QListWidget>("lstPass");
+    auto* list = w.Get<ListBox>("lstPass");
     auto* generate = w.Get<XpBWidget>("xpGenerate");
     PaintWatch watch;
     const std::u16string pool = PrintableAscii();
@@ -156,7 +156,7 @@ void BM_WindowGenerate999x999VsFloor(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        list->clear();
+        list->Clear();
         QElapsedTimer idle;
         idle.start();
         RunToLastPaint(watch, idle, 0);
@@ -174,7 +174,7 @@ void BM_WindowGenerate999x999VsFloor(benchmark::State& state)
         floorMs.push_back(double(floor) / 1e6);
         state.ResumeTiming();
     }
-    if (list->count() != kPasses || list->item(0)->text().size() != kLength)
+    if (list->Count() != kPasses || list->Text(0).size() != kLength)
         state.SkipWithError("Generate did not make 999 passwords of 999 characters");
     Report(state, "handler", handler);
     Report(state, "paint", paint);
@@ -242,7 +242,7 @@ int RunSession(const QString& dataDirectory)
         RunToLastPaint(watch, clock, 0);
     }
     const auto [presses, peak] = Resident();
-    if (w.Get<QListWidget>("lstPass")->count() != 3 * kPasses)
+    if (w.Get<ListBox>("lstPass")->Count() != 3 * kPasses)
         return 1;
     std::printf("%lld %.1f %.0f %.0f %.0f %.0f %.0f\n",
         static_cast<long long>(QFile(dataDirectory + QStringLiteral("/simbols")).size()), windowMs,
@@ -299,25 +299,25 @@ void BM_SessionPeakMemory(benchmark::State& state)
 }
 BENCHMARK(BM_SessionPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// 999 items of 999 characters into the shown list, to the end of the next paint: one addItem per
-// item (arg 0) or one addItems for all (arg 1).
+// 999 items of 999 characters into the shown list, to the end of the next paint: one insertion per
+// item (arg 0) or one for all (arg 1).
 void BM_ListTakes999Items(benchmark::State& state)
 {
     Window w;
-    auto* list = w.Get<QListWidget>("lstPass");
+    auto* list = w.Get<ListBox>("lstPass");
     QStringList items;
     for (int i = 0; i < kPasses; ++i)
         items.append(QString(kLength, QChar(u'a' + i % 26)));
     for (auto _ : state) {
         state.PauseTiming();
-        list->clear();
+        list->Clear();
         QApplication::processEvents();
         state.ResumeTiming();
         if (state.range(0)) {
-            list->addItems(items);
+            list->Append(items);
         } else {
             for (const QString& item : items)
-                list->addItem(item);
+                list->Append({ item });
         }
         QApplication::processEvents();
     }

@@ -5,6 +5,7 @@
 #include "qt/DesignColor.h"
 #include "qt/Fonts.h"
 #include "qt/FrameWidget.h"
+#include "qt/ListBox.h"
 #include "qt/LongLineEdit.h"
 #include "qt/Pictures.h"
 #include "qt/SetTextEdit.h"
@@ -17,7 +18,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
@@ -283,7 +283,7 @@ void FormBuilder::MakeReadable(
 
 QWidget* FormBuilder::MakeListBox(const ControlDesign& c, QWidget& parent) const
 {
-    auto* list = new QListWidget(&parent);
+    auto* list = new ListBox(&parent);
     list->setSelectionMode(c.ExtendedSelection ? QAbstractItemView::ExtendedSelection
                                                : QAbstractItemView::SingleSelection);
     // One line per item: lets a long Generate add items without measuring each one.

@@ -1,6 +1,7 @@
 #include "qt/ListAppend.h"
 
-#include <QListWidget>
+#include "qt/ListBox.h"
+
 #include <QScrollBar>
 
 namespace {
@@ -20,30 +21,29 @@ struct Placement
     bool operator==(const Placement&) const = default;
 };
 
-Placement PlacementOf(const QListWidget& list)
+Placement PlacementOf(const ListBox& list)
 {
     const QRect shown = list.viewport()->rect();
-    const QRect row = list.visualItemRect(list.item(0));
+    const QRect row = list.visualRect(list.model()->index(0, 0));
     return { shown.size(), list.horizontalScrollBar()->value(), list.verticalScrollBar()->value(),
         row.intersected(shown), row.right() - shown.width() >= shown.right() };
 }
 
 } // namespace
 
-void AppendItems(QListWidget& list, const QStringList& items)
+void AppendItems(ListBox& list, const QStringList& items)
 {
     if (items.isEmpty())
         return;
-    const int before = list.count();
-    // Rows of one size that stay in place keep their pixels; a list of rows of their own sizes,
-    // wrapped or sorted may move them. Widgets on the viewport (an open editor) paint for
-    // themselves and are left to Qt.
+    const int before = list.Count();
+    // Rows of one size that stay in place keep their pixels; a list of rows of their own sizes or
+    // wrapped may move them. Widgets on the viewport (an open editor) paint for themselves and are
+    // left to Qt.
     const bool keepable = before > 0 && list.uniformItemSizes() && !list.isWrapping()
-        && !list.isSortingEnabled() && list.viewMode() == QListView::ListMode
-        && list.flow() == QListView::TopToBottom && list.isVisible() && list.updatesEnabled()
-        && list.viewport()->children().isEmpty();
+        && list.viewMode() == QListView::ListMode && list.flow() == QListView::TopToBottom
+        && list.isVisible() && list.updatesEnabled() && list.viewport()->children().isEmpty();
     if (!keepable) {
-        list.addItems(items);
+        list.Append(items);
         // Laid out now rather than from a timer of its own: the list then paints in the frame
         // that shows the rest of the handler's work, not in one after it.
         list.doItemsLayout();
@@ -55,11 +55,11 @@ void AppendItems(QListWidget& list, const QStringList& items)
     // the new rows or a moved one show. The flag is set by hand because setUpdatesEnabled(true)
     // repaints the whole widget; it is cleared before anything else can run.
     viewport.setAttribute(Qt::WA_UpdatesDisabled, true);
-    list.addItems(items);
+    list.Append(items);
     list.doItemsLayout();
     viewport.setAttribute(Qt::WA_UpdatesDisabled, false);
     const QRect shown = viewport.rect();
     if (!old.endsOutOfSight || PlacementOf(list) != old
-        || list.visualItemRect(list.item(before)).intersects(shown))
+        || list.visualRect(list.model()->index(before, 0)).intersects(shown))
         viewport.update();
 }

@@ -1,8 +1,10 @@
 #include "qt/MainWindow.h"
 
 #include "qt/ListAppend.h"
+#include "qt/ListBox.h"
 #include "qt/ListItemPainter.h"
 #include "qt/MainWindowAccessible.h"
+#include "qt/QuietScrollBar.h"
 #include "qt/SecretCopy.h"
 #include "qt/SetupDialog.h"
 #include "qt/Text.h"
@@ -11,7 +13,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 
 MainWindow::MainWindow(
     const MainServices& services, const platform::SysColors& colors, QWidget* parent)
@@ -31,12 +32,17 @@ MainWindow::MainWindow(
     click("xpExit", &frmMain::xpExit_Click);
     form_ = FormBuilder(colors_).Build(frmMainDesign(), *this, handlers);
     txtPass_ = form_.Get<QLineEdit>(QStringLiteral("txtPass"));
-    lstPass_ = form_.Get<QListWidget>(QStringLiteral("lstPass"));
+    lstPass_ = form_.Get<ListBox>(QStringLiteral("lstPass"));
     lstPass_->setItemDelegate(new ListItemPainter(lstPass_));
+    QuietScrollBar::Install(*lstPass_);
     lbInfo_ = form_.Get<QLabel>(QStringLiteral("lbInfo"));
     SecretCopy::Install(*txtPass_, services.clipboard);
     SecretCopy::Install(*lstPass_, services.clipboard);
     pass_ = ToU16(txtPass_->text());
+    // Long enough after a press for its frame to be out.
+    spareTimer_.setSingleShot(true);
+    spareTimer_.setInterval(50);
+    connect(&spareTimer_, &QTimer::timeout, this, &MainWindow::MakeSpares);
 
     auto openSetup = [this, &numbers = services.numbers] {
         ShowPending();
@@ -81,6 +87,9 @@ void MainWindow::ShowPending()
     if (!pendingItems_.isEmpty()) {
         // One insertion for the whole press: the view then relayouts and repaints once.
         AppendItems(*lstPass_, pendingItems_);
+        sparesWanted_ = pendingItems_.size();
+        spareLength_ = pendingItems_.constLast().size();
+        spareTimer_.start();
         pendingItems_.clear();
     }
     const QString pass = ToQString(pass_);
@@ -88,42 +97,60 @@ void MainWindow::ShowPending()
         txtPass_->setText(pass);
 }
 
-std::u16string MainWindow::PassText() const
+const std::u16string& MainWindow::PassText() const
 {
     return pass_;
 }
 
-void MainWindow::SetPassText(const std::u16string& text)
+void MainWindow::SetPassText(std::u16string text)
 {
-    pass_ = text;
+    pass_ = std::move(text);
     if (handlersRunning_ == 0)
         ShowPending();
 }
 
 int MainWindow::ListCount() const
 {
-    return lstPass_->count() + static_cast<int>(pendingItems_.size());
+    return lstPass_->Count() + static_cast<int>(pendingItems_.size());
 }
 
 std::u16string MainWindow::ListItem(int index) const
 {
-    if (index >= lstPass_->count() && index < ListCount())
-        return ToU16(pendingItems_.at(index - lstPass_->count()));
-    const QListWidgetItem* item = lstPass_->item(index);
-    return item ? ToU16(item->text()) : std::u16string();
+    if (index >= lstPass_->Count() && index < ListCount())
+        return ToU16(pendingItems_.at(index - lstPass_->Count()));
+    return ToU16(lstPass_->Text(index));
 }
 
 void MainWindow::ListAdd(const std::u16string& text)
 {
-    pendingItems_.append(ToQString(text));
+    pendingItems_.append(ItemText(text));
     if (handlersRunning_ == 0)
         ShowPending();
+}
+
+QString MainWindow::ItemText(const std::u16string& text)
+{
+    if (spares_.isEmpty() || spares_.constLast().size() != static_cast<qsizetype>(text.size()))
+        return ToQString(text);
+    QString item = spares_.takeLast();
+    std::copy(text.begin(), text.end(), item.data());
+    return item;
+}
+
+void MainWindow::MakeSpares()
+{
+    if (!spares_.isEmpty() && spares_.constLast().size() != spareLength_)
+        spares_.clear();
+    spares_.reserve(sparesWanted_);
+    // Filled, not just allocated: the pages are touched now.
+    while (spares_.size() < sparesWanted_)
+        spares_.append(QString(spareLength_, QChar()));
 }
 
 void MainWindow::ListRemove(int index)
 {
     ShowPending();
-    delete lstPass_->takeItem(index);
+    lstPass_->Remove(index);
     // Qt makes a neighbour current without showing it, so a second Delete would remove an item
     // nobody chose; the classic list box is left with no current item.
     lstPass_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
@@ -132,7 +159,8 @@ void MainWindow::ListRemove(int index)
 int MainWindow::ListIndex() const
 {
     // Held items are never current: they are new last items, and no event has run since.
-    return lstPass_->currentRow();
+    const QModelIndex current = lstPass_->currentIndex();
+    return current.isValid() ? current.row() : -1;
 }
 
 void MainWindow::SetInfo(const std::u16string& text)

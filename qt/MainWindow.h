@@ -6,14 +6,15 @@
 #include "windows/frmMain.h"
 
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
 #include <string>
 
+class ListBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 
 // The main window: the design of frmMain built with Qt, hosting its behaviour. The settings
 // dialog it opens gets this window's info-label setter.
@@ -35,8 +36,8 @@ public:
     // Writes the sets and keeps the window: the session may end, but may still be cancelled.
     void SaveSets();
 
-    std::u16string PassText() const override;
-    void SetPassText(const std::u16string& text) override;
+    const std::u16string& PassText() const override;
+    void SetPassText(std::u16string text) override;
     int ListCount() const override;
     std::u16string ListItem(int index) const override;
     void ListAdd(const std::u16string& text) override;
@@ -79,15 +80,24 @@ private:
     // Puts the held box text and list items into the widgets: at the end of a handler, and before
     // anything modal lets the window be painted in the middle of one.
     void ShowPending();
+    // The list's next items are written into strings made while the window is idle, as many and
+    // as long as the last batch's: a press of 999 passwords of 999 characters needs 2 MB of fresh
+    // memory, and the first touch of its pages cost a quarter of what the draws of the press cost.
+    QString ItemText(const std::u16string& text);
+    void MakeSpares();
 
     const platform::SysColors& colors_;
     BuiltForm form_;
     QLineEdit* txtPass_ = nullptr;
-    QListWidget* lstPass_ = nullptr;
+    ListBox* lstPass_ = nullptr;
     QLabel* lbInfo_ = nullptr;
     std::unique_ptr<ShownMessages> messages_;
     std::unique_ptr<frmMain> logic_;
     int handlersRunning_ = 0;
     std::u16string pass_;
     QStringList pendingItems_;
+    QStringList spares_;
+    qsizetype sparesWanted_ = 0;
+    qsizetype spareLength_ = 0;
+    QTimer spareTimer_;
 };

@@ -6,6 +6,7 @@
 #include "qt/DevicePixels.h"
 #include "qt/Fonts.h"
 #include "qt/Text.h"
+#include "qt/TopWidgetAt.h"
 #include "qt/XpBAccessible.h"
 #include "qt/XpBKeys.h"
 
@@ -167,7 +168,7 @@ float XpBWidget::HiMetricToPixelsY(float hiMetric) const
 
 platform::Point XpBWidget::CursorPos() const
 {
-    const QPoint p = QCursor::pos();
+    const QPoint p = eventPointer_ ? *eventPointer_ : QCursor::pos();
     return { p.x(), p.y() };
 }
 
@@ -179,8 +180,8 @@ std::int32_t XpBWidget::WindowFromPoint(platform::Point p) const
 
 XpBWidget* XpBWidget::ButtonAt(const QPoint& global)
 {
-    // widgetAt gives the topmost window's widget, so a window over the button is outside it.
-    for (QWidget* w = QApplication::widgetAt(global); w; w = w->parentWidget()) {
+    // The topmost window's widget, so a window over the button is outside it.
+    for (QWidget* w = TopWidgetAt(global); w; w = w->parentWidget()) {
         if (auto* button = qobject_cast<XpBWidget*>(w))
             return button;
         if (w->isWindow())
@@ -324,7 +325,9 @@ void XpBWidget::MouseNotification(QMouseEvent* e, std::int16_t button,
     // In the surface's own pixels, as the button measures itself.
     float x = static_cast<float>(e->position().x() * Scale());
     float y = static_cast<float>(e->position().y() * Scale());
+    eventPointer_ = e->globalPosition().toPoint();
     (button_.*handler)(button, shift, x, y);
+    eventPointer_.reset();
 }
 
 void XpBWidget::mousePressEvent(QMouseEvent* e)
@@ -358,10 +361,15 @@ void XpBWidget::leaveEvent(QEvent* e)
     if (button_.Fields().IsOver) {
         std::int16_t button = ButtonMask(QApplication::mouseButtons());
         std::int16_t shift = ShiftMask(QApplication::keyboardModifiers());
-        const QPointF local = mapFromGlobal(QPointF(QCursor::pos())) * Scale();
+        const QPoint pointer = QCursor::pos();
+        const QPointF local = mapFromGlobal(QPointF(pointer)) * Scale();
         float x = static_cast<float>(local.x());
         float y = static_cast<float>(local.y());
+        // A leave during a handler's modal loop must not read the place of the event that started
+        // the handler.
+        eventPointer_ = pointer;
         button_.MouseMove(button, shift, x, y);
+        eventPointer_.reset();
     }
     QWidget::leaveEvent(e);
 }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QShortcut;
@@ -106,5 +107,8 @@ private:
     ClickSignal clickSignal_ { *this };
     std::vector<QShortcut*> accessKeys_;
     QSize deliveredSize_;
+    // The pointer's place while a mouse event is handed to the button: where that event says it
+    // was, with no round trip to the window system to ask again.
+    std::optional<QPoint> eventPointer_;
     XpB button_ { *this };
 };

@@ -7,7 +7,6 @@
 
 static_assert(crypto_stream_chacha20_KEYBYTES == 32);
 static_assert(crypto_stream_chacha20_NONCEBYTES == 8);
-static_assert(crypto_generichash_KEYBYTES_MIN <= 32 && crypto_generichash_BYTES_MIN <= 32);
 
 SodiumRandom& SodiumRandom::Instance()
 {
@@ -30,14 +29,15 @@ SodiumRandom::~SodiumRandom()
 
 void SodiumRandom::Reseed(std::int32_t seed)
 {
-    unsigned char bytes[4];
-    auto value = static_cast<std::uint32_t>(seed);
-    for (auto& b : bytes) {
+    // The buffers' nonces count up from 0 and never reach the top bit.
+    std::uint64_t value = (std::uint64_t { 1 } << 63) | static_cast<std::uint32_t>(seed);
+    unsigned char nonce[8];
+    for (auto& b : nonce) {
         b = static_cast<unsigned char>(value & 0xFF);
         value >>= 8;
     }
     std::array<unsigned char, kKeyBytes> next;
-    crypto_generichash(next.data(), next.size(), bytes, sizeof bytes, key_.data(), key_.size());
+    crypto_stream_chacha20(next.data(), next.size(), nonce, key_.data());
     key_ = next;
     sodium_memzero(next.data(), next.size());
     // A new key starts its own nonces: blocks under it cannot repeat blocks under the old one.

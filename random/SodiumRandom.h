@@ -7,8 +7,11 @@
 #include <cstdint>
 
 // The process's random source: a ChaCha20 keystream under a key drawn from the operating system.
-// A re-seed replaces the key by a keyed hash of the seed under the old key, so it only ever adds
-// to the state: the same seed twice gives two different continuations, never a restart. The rest
+// A re-seed replaces the key by the first 32 bytes of a ChaCha20 block of the old key, at a nonce
+// made of the seed and kept apart from the buffers' nonces (a key ratchet of the fast key erasure
+// kind), so it only ever adds to the state: the same seed twice gives two different
+// continuations, never a restart; and a Generate re-seeds once a password, 999 times a press, at
+// the cost of one block each. The rest
 // of the current block is kept: it is keystream no one has seen, so drawing it after a re-seed
 // neither repeats nor weakens the stream, and a Generate of many passes does not throw away most
 // of every block.

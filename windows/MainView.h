@@ -8,9 +8,10 @@ class MainView
 public:
     virtual ~MainView() = default;
 
-    // txtPass
-    virtual std::u16string PassText() const = 0;
-    virtual void SetPassText(const std::u16string& text) = 0;
+    // txtPass. A Generate moves each of its passwords through the box: given and read without
+    // a copy of their own.
+    virtual const std::u16string& PassText() const = 0;
+    virtual void SetPassText(std::u16string text) = 0;
 
     // lstPass; positions 0 to count - 1
     virtual int ListCount() const = 0;

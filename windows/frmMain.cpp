@@ -119,7 +119,7 @@ void frmMain::xpGenerate_Click()
 
 void frmMain::xpAdd_Click()
 {
-    const std::u16string text = view_.PassText();
+    const std::u16string& text = view_.PassText();
     if (!text.empty())
         view_.ListAdd(text);
     view_.SetPassText({});

@@ -1,6 +1,7 @@
 #include "qt/FormBuilder.h"
 #include "platform/ClassicSysColors.h"
 #include "platform/ColorValue.h"
+#include "qt/ListBox.h"
 #include "qt/LongLineEdit.h"
 #include "qt/Text.h"
 
@@ -17,7 +18,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
@@ -292,7 +292,7 @@ TEST_F(FormBuilderTest, FieldSettings)
     auto* pass = mainForm_->Get<QLineEdit>(QStringLiteral("txtPass"));
     EXPECT_TRUE(pass->isReadOnly());
     EXPECT_EQ(pass->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    auto* list = mainForm_->Get<QListWidget>(QStringLiteral("lstPass"));
+    auto* list = mainForm_->Get<ListBox>(QStringLiteral("lstPass"));
     EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_EQ(list->palette().color(QPalette::Base), QColor(255, 255, 255));
     EXPECT_EQ(list->palette().color(QPalette::Text), QColor(0x40, 0x40, 0x40));

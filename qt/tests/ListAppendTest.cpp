@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QItemSelectionModel>
-#include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
@@ -51,7 +50,7 @@ struct AppendCase
     int before;
     int beforeLength;
     // What the user did before the new items came: selection, scrolling.
-    std::function<void(QListWidget&)> act;
+    std::function<void(ListBox&)> act;
     int added;
     int addedLength;
 };
@@ -67,7 +66,7 @@ protected:
     void SetUp() override { shown_ = std::make_unique<ShownMainWindow>(); }
     void TearDown() override { shown_.reset(); }
 
-    QListWidget& List() const { return shown_->List(); }
+    ListBox& List() const { return shown_->List(); }
 
     // The list's part of what the window has drawn.
     QImage OnScreen() const
@@ -96,7 +95,7 @@ TEST_P(ListAppendCases, ShowsWhatAFullRepaintShows)
 
     // One batch, as a press adds its items.
     AppendItems(List(), Texts(c.before, c.added, c.addedLength));
-    ASSERT_EQ(List().count(), c.before + c.added);
+    ASSERT_EQ(List().Count(), c.before + c.added);
     const QImage shown = OnScreen();
     List().viewport()->update();
     List().update();
@@ -112,15 +111,14 @@ TEST_P(ListAppendCases, ShowsWhatAFullRepaintShows)
     }
 }
 
-std::function<void(QListWidget&)> Select(int row)
+std::function<void(ListBox&)> Select(int row)
 {
-    return
-        [row](QListWidget& list) { list.setCurrentRow(row, QItemSelectionModel::ClearAndSelect); };
+    return [row](ListBox& list) { list.setCurrentIndex(list.model()->index(row, 0)); };
 }
 
-std::function<void(QListWidget&)> ScrollTo(double vertical, double horizontal)
+std::function<void(ListBox&)> ScrollTo(double vertical, double horizontal)
 {
-    return [vertical, horizontal](QListWidget& list) {
+    return [vertical, horizontal](ListBox& list) {
         QScrollBar* v = list.verticalScrollBar();
         QScrollBar* h = list.horizontalScrollBar();
         v->setValue(static_cast<int>(v->maximum() * vertical));

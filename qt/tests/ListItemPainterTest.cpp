@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QItemSelectionModel>
-#include <QListWidget>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <gtest/gtest.h>
@@ -50,7 +49,7 @@ struct PainterCase
     const char* name;
     QStringList items;
     // Selection, current item, scrolling: what the user did before the picture.
-    std::function<void(QListWidget&)> act;
+    std::function<void(ListBox&)> act;
 };
 
 void PrintTo(const PainterCase& c, std::ostream* os)
@@ -64,9 +63,9 @@ protected:
     void SetUp() override { shown_ = std::make_unique<ShownMainWindow>(); }
     void TearDown() override { shown_.reset(); }
 
-    QListWidget* List() const { return &shown_->List(); }
+    ListBox* List() const { return &shown_->List(); }
 
-    static QImage Picture(QListWidget& list)
+    static QImage Picture(ListBox& list)
     {
         list.viewport()->update();
         QApplication::processEvents();
@@ -78,9 +77,9 @@ protected:
 
 TEST_P(ListItemPainterCases, ShowsWhatQtsOwnItemPainterShows)
 {
-    QListWidget& list = *List();
+    ListBox& list = *List();
     ASSERT_NE(qobject_cast<QStyledItemDelegate*>(list.itemDelegate()), nullptr);
-    list.addItems(GetParam().items);
+    list.Append(GetParam().items);
     QApplication::processEvents();
     if (GetParam().act)
         GetParam().act(list);
@@ -102,7 +101,7 @@ TEST_P(ListItemPainterCases, ShowsWhatQtsOwnItemPainterShows)
     EXPECT_EQ(differing, 0);
 }
 
-void SelectSome(QListWidget& list)
+void SelectSome(ListBox& list)
 {
     list.setFocus();
     list.selectionModel()->select(list.model()->index(1, 0), QItemSelectionModel::Select);
@@ -111,9 +110,9 @@ void SelectSome(QListWidget& list)
         list.model()->index(4, 0), QItemSelectionModel::NoUpdate);
 }
 
-std::function<void(QListWidget&)> ScrollTo(double fraction)
+std::function<void(ListBox&)> ScrollTo(double fraction)
 {
-    return [fraction](QListWidget& list) {
+    return [fraction](ListBox& list) {
         QScrollBar* bar = list.horizontalScrollBar();
         bar->setValue(static_cast<int>(bar->maximum() * fraction));
         list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum() / 2);
@@ -131,9 +130,9 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListItemPainterCases,
                 + Texts(3, 120, kCyrillicAndLatin),
             {} },
         PainterCase { "RightToLeftLayout", Texts(20, 999, kAscii),
-            [](QListWidget& list) { list.setLayoutDirection(Qt::RightToLeft); } },
+            [](ListBox& list) { list.setLayoutDirection(Qt::RightToLeft); } },
         PainterCase { "RightToLeftLayoutScrolled", Texts(20, 999, kAscii),
-            [](QListWidget& list) {
+            [](ListBox& list) {
                 list.setLayoutDirection(Qt::RightToLeft);
                 QApplication::processEvents();
                 list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum());

@@ -10,8 +10,8 @@
 #include "qt/QtSysColors.h"
 #include "tests/support/FakePlatform.h"
 
+#include "qt/ListBox.h"
 #include <QApplication>
-#include <QListWidget>
 
 #include <memory>
 
@@ -30,10 +30,7 @@ public:
     }
 
     MainWindow& Window() const { return *window_; }
-    QListWidget& List() const
-    {
-        return *window_->Form().Get<QListWidget>(QStringLiteral("lstPass"));
-    }
+    ListBox& List() const { return *window_->Form().Get<ListBox>(QStringLiteral("lstPass")); }
 
 private:
     MemoryFiles files_;

@@ -1,5 +1,6 @@
 #include "core/PassSettings.h"
 #include "platform/Cp1251.h"
+#include "qt/ListBox.h"
 #include "qt/LongLineEdit.h"
 #include "qt/MainWindow.h"
 #include "qt/QtClipboard.h"
@@ -8,6 +9,7 @@
 #include "qt/SetupDialog.h"
 #include "qt/Text.h"
 #include "qt/XpBWidget.h"
+#include "tests/support/FakeMainView.h"
 #include "tests/support/FakePlatform.h"
 #include "windows/InfoLine.h"
 
@@ -16,7 +18,6 @@
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -319,10 +321,7 @@ protected:
     {
         emit window_->Form().Get<XpBWidget>(QString::fromLatin1(name))->Click();
     }
-    QListWidget* List() const
-    {
-        return window_->Form().Get<QListWidget>(QStringLiteral("lstPass"));
-    }
+    ListBox* List() const { return window_->Form().Get<ListBox>(QStringLiteral("lstPass")); }
 
     MemoryFiles files_;
     platform::Cp1251 codePage_;
@@ -367,8 +366,8 @@ TEST_F(MainWindowTest, DeleteRemovesTheCurrentItemOnly)
     EXPECT_EQ(window_->ListIndex(), -1);
     Click("xpPDelete");
     EXPECT_EQ(window_->ListCount(), 3);
-    List()->setCurrentRow(1);
-    List()->item(2)->setSelected(true);
+    List()->setCurrentIndex(List()->model()->index(1, 0));
+    List()->selectionModel()->select(List()->model()->index(2, 0), QItemSelectionModel::Select);
     Click("xpPDelete");
     ASSERT_EQ(window_->ListCount(), 2);
     EXPECT_EQ(window_->ListItem(0), u"one");
@@ -408,6 +407,42 @@ TEST_F(MainWindowTest, ALongGenerateFillsTheListWithoutRepaintingPerPass)
     EXPECT_EQ(window_->ListItem(998).size(), 6u);
 }
 
+// A press after an idle moment writes its items into strings made beforehand, as many and as
+// long as the last press's; a press of another length or count cannot use them all. The items are
+// exactly what the generator gave, as the same presses give them with no window.
+TEST_F(MainWindowTest, ItemsWrittenIntoStringsMadeWhileIdleAreWhatTheGeneratorGave)
+{
+    ShowActive(*window_);
+    const std::vector<std::pair<std::int32_t, std::int32_t>> presses { { 3, 4 }, { 3, 6 }, { 3, 6 },
+        { 5, 6 }, { 2, 6 }, { 1, 4 } };
+    for (const auto& [count, length] : presses) {
+        PassSettings.NPass = count;
+        PassSettings.LenPass = length;
+        Click("xpGenerate");
+        // Longer than the window waits before it makes them.
+        QTest::qWait(120);
+    }
+    std::vector<std::u16string> shown;
+    for (int i = 0; i < window_->ListCount(); ++i)
+        shown.push_back(window_->ListItem(i));
+
+    PassSettings = PassSettingsRecord {};
+    PassSettings.Simbols = u"ab";
+    FakeMainView view;
+    MemoryFiles files;
+    FakeRandom random { 7 };
+    frmMain logic(view,
+        MainServices {
+            files, codePage_, messages_, events_, clipboard_, random, clock_, numbers_ });
+    for (const auto& [count, length] : presses) {
+        PassSettings.NPass = count;
+        PassSettings.LenPass = length;
+        logic.xpGenerate_Click();
+    }
+    EXPECT_EQ(shown, view.items);
+    EXPECT_EQ(shown.size(), 16u);
+}
+
 // The password box and the new items are held while Generate runs; a message box in the middle
 // of a press lets the window paint, and it must show what the press has done so far.
 TEST_F(MainWindowTest, AMessageInTheMiddleOfAPressSeesTheItemsSoFar)
@@ -419,7 +454,7 @@ TEST_F(MainWindowTest, AMessageInTheMiddleOfAPressSeesTheItemsSoFar)
     int shownItems = -1;
     QString shownPass = QStringLiteral("unread");
     messages_.onShow = [&](const RecordingMessages::Shown&) {
-        shownItems = List()->count();
+        shownItems = List()->Count();
         shownPass = LineEdit(window_->Form(), "txtPass")->text();
         random_.onNext = {};
         PassSettings.Simbols = u"ab";
@@ -433,7 +468,7 @@ TEST_F(MainWindowTest, AMessageInTheMiddleOfAPressSeesTheItemsSoFar)
     EXPECT_EQ(shownItems, 1);
     EXPECT_TRUE(shownPass.isEmpty());
     EXPECT_EQ(messages_.shown.size(), 1u);
-    EXPECT_EQ(List()->count(), 2);
+    EXPECT_EQ(List()->Count(), 2);
     EXPECT_TRUE(LineEdit(window_->Form(), "txtPass")->text().isEmpty());
 }
 

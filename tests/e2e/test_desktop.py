@@ -179,6 +179,48 @@ def test_release_over_another_button_clicks_neither(program):
         check(copied_list(s, win) == before[1:], "two Deletes after one choice left %r" % copied_list(s, win))
 
 
+def test_release_under_another_programs_window_clicks_nothing(program):
+    with Session(program, files={"simbols": b"ab"}) as s:
+        win = s.start()
+        other = Recorder(s)
+        s.activate(win)
+        left, top, _, _ = s.geometry(win)
+        exit_x, exit_y = left + layout.EXIT[0], top + layout.EXIT[1]
+
+        # Pressed on Exit; the other program's window comes over the button; let go there.
+        s.move_pointer(exit_x, exit_y)
+        s.run("xdotool", "mousedown", "1")
+        time.sleep(0.1)
+        s.run("xdotool", "windowmove", "--sync", str(other.window), str(exit_x - 90), str(exit_y - 90))
+        s.run("xdotool", "windowraise", str(other.window))
+        wait_for("the other window over Exit", lambda: covers(s, other.window, exit_x, exit_y))
+        time.sleep(0.2)
+        s.run("xdotool", "mouseup", "1")
+        time.sleep(0.3)
+        check(s.app.poll() is None, "a release under another program's window clicked Exit")
+
+        # Pressed on Exit, let go over the window's own title bar.
+        s.run("xdotool", "windowmove", "--sync", str(other.window), "820", "400")
+        s.activate(win)
+        s.move_pointer(exit_x, exit_y)
+        s.run("xdotool", "mousedown", "1")
+        time.sleep(0.1)
+        s.move_pointer(left + 60, top - 10)
+        time.sleep(0.1)
+        s.run("xdotool", "mouseup", "1")
+        time.sleep(0.3)
+        check(s.app.poll() is None, "a release over the title bar clicked Exit")
+
+        # Uncovered, the same button still clicks.
+        s.click(win, *layout.EXIT)
+        s.wait_exit()
+
+
+def covers(s, window, x, y):
+    left, top, width, height = s.geometry(window)
+    return left <= x < left + width and top <= y < top + height
+
+
 # The program and the X server share one core with one busy loop; the rest of the machine stays
 # free. Measured against a build without detectable auto-repeat: with the loop a held Space
 # clicked 7 to 13 times in each of 18 runs, without it in 2 of 4; the sound build clicked once in
@@ -317,6 +359,7 @@ def test_accessible_press_returns_and_the_window_is_a_frame(program):
 
 
 TESTS = [test_capture_leaves_other_programs_their_clicks, test_release_over_another_button_clicks_neither,
+         test_release_under_another_programs_window_clicks_nothing,
          test_held_space_clicks_once_under_load, test_every_copy_of_a_password_is_marked_secret,
          test_count_field_keeps_what_the_user_types, test_accessible_press_returns_and_the_window_is_a_frame]
 

@@ -17,8 +17,8 @@ public:
     std::u16string infoTip;
     std::function<void()> closed; // the window's close notification
 
-    std::u16string PassText() const override { return pass; }
-    void SetPassText(const std::u16string& text) override { pass = text; }
+    const std::u16string& PassText() const override { return pass; }
+    void SetPassText(std::u16string text) override { pass = std::move(text); }
     int ListCount() const override { return static_cast<int>(items.size()); }
     std::u16string ListItem(int index) const override
     {
