@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -50,6 +52,12 @@ Step Enabled(bool enabled)
     return [=](QScrollBar& bar) { bar.setEnabled(enabled); };
 }
 
+QStyle* Fusion()
+{
+    static QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
+    return style;
+}
+
 class QuietScrollBarCases : public testing::TestWithParam<BarCase>
 {
 protected:
@@ -64,6 +72,9 @@ protected:
         for (int i = 0; i < 2; ++i) {
             QScrollBar* bar = i == 0 ? new QuietScrollBar(c.orientation, &window_)
                                      : new QScrollBar(c.orientation, &window_);
+            // A style the bar keeps pictures for, on every platform: the Windows one animates
+            // its bars, and the bar paints each frame of that as Qt's bar does.
+            bar->setStyle(Fusion());
             bar->setGeometry(QRect(QPoint(10, 10) + i * step, size));
             bars_[i] = bar;
         }
