@@ -50,8 +50,6 @@ public:
         return at;
     }
 
-    void Forget() { frames_.clear(); }
-
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
         if (type == "xcb_generic_event_t"
@@ -90,26 +88,22 @@ QWidget* FromPointer(xcb_connection_t* c, const QPoint& global, bool& found)
     if (pointer->child == XCB_WINDOW_NONE)
         return nullptr;
     Frames& frames = Frames::Instance();
-    // A frame not seen before may be one of ours that a window manager has replaced.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const auto windows = QApplication::topLevelWidgets();
-        for (QWidget* window : windows) {
-            if (!window->isVisible() || !window->testAttribute(Qt::WA_WState_Created))
-                continue;
-            if (frames.Of(c, static_cast<xcb_window_t>(window->winId())) != pointer->child)
-                continue;
-            // Within the frame but off the window: its title or border.
-            if (!window->geometry().contains(global))
-                return nullptr;
-            // Qt looks through a window that lets the mouse pass by asking again without it.
-            if (window->testAttribute(Qt::WA_TransparentForMouseEvents)) {
-                found = false;
-                return nullptr;
-            }
-            QWidget* child = window->childAt(window->mapFromGlobal(global));
-            return child ? child : window;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (!window->isVisible() || !window->testAttribute(Qt::WA_WState_Created))
+            continue;
+        if (frames.Of(c, static_cast<xcb_window_t>(window->winId())) != pointer->child)
+            continue;
+        // Within the frame but off the window: its title or border.
+        if (!window->geometry().contains(global))
+            return nullptr;
+        // Qt looks through a window that lets the mouse pass by asking again without it.
+        if (window->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+            found = false;
+            return nullptr;
         }
-        frames.Forget();
+        QWidget* child = window->childAt(window->mapFromGlobal(global));
+        return child ? child : window;
     }
     return nullptr;
 }
